@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A rectangle in pixels; right and bottom are exclusive.
+struct TRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  bool empty() const { return right <= left || bottom <= top; }
+  int width() const { return right - left; }
+  int height() const { return bottom - top; }
+  bool operator==(const TRect&) const = default;
+};
+
+// The board's picture as plain memory: 32-bit pixels 0xAARRGGBB, row-major, no padding, so a
+// window can show it without converting. It remembers the rectangle it has touched since the
+// owner last took it, so the owner can repaint just that part.
+class TBitmap {
+ public:
+  // Storage that cannot be had leaves an empty 0x0 bitmap rather than failing.
+  void setSize(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Fills the part of r that lies on the bitmap.
+  void fillRect(TRect r, uint32_t color);
+
+  uint32_t pixel(int x, int y) const { return pixels_[index(x, y)]; }
+  const uint32_t* bits() const { return pixels_.data(); }
+
+  TRect dirty() const { return dirty_; }
+  TRect takeDirty();
+
+ private:
+  size_t index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x); }
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint32_t> pixels_;
+  TRect dirty_;
+};

@@ -1,0 +1,37 @@
+// The mode machine: every phase leaves the next mode behind it, so the driver keeps no state.
+#include <algorithm>
+
+#include "maze/Maze.h"
+
+void TMaze::mzMake() {
+  do {
+    switch (mzMode) {
+      case mmBouStart: mzBouInit(); break;
+      case mmBouStep: mzBouStep(); break;
+      case mmSolve: mzSolve(); break;
+      default:
+        Timer1->setEnabled(false);
+        return;
+    }
+  } while (mzFast && mzMode != mmIdle);
+}
+
+void TMaze::clickStart(TMzMode start) {
+  mzMode = start;
+  Timer1->setEnabled(false);
+  mzMake();
+  // Started afresh, so the first step comes one whole interval after the click.
+  Timer1->setEnabled(true);
+}
+
+void TMaze::ClickBou() { clickStart(mmBouStart); }
+
+void TMaze::mzSpeedChg(int position) {
+  const int interval = mzSpeeds[static_cast<size_t>(std::clamp(position, 0, 30))];
+  if (interval != 0) {
+    Timer1->setInterval(interval);
+    mzFast = false;
+  } else {
+    mzFast = true;
+  }
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "maze/Bitmap.h"
+#include "maze/Random.h"
+#include "maze/Timer.h"
+
+// Cell values, stored as int32.
+enum TMzCell : int32_t {
+  ceOpen = 0,     // floor; also what every read outside the grid gives
+  ceWall = 1,
+  ceGrowing = 2,  // the wall the wall-extending method is still drawing
+  ceRoute = 3,    // the solver's route
+};
+
+// What the next driver call runs.
+enum TMzMode : int8_t {
+  mmIdle = 0,
+  mmBouStart = 1,
+  mmBouStep = 2,
+  mmAnaStart = 3,
+  mmAnaStep = 4,
+  mmKabeStart = 5,
+  mmKabeStep = 7,
+  mmSolve = 8,
+};
+
+// The board the maze is drawn on: its size in pixels, set by whoever shows it, and its picture.
+struct TBoard {
+  int Width = 600;
+  int Height = 375;
+  TBitmap Picture;
+};
+
+// Paint colours of the three kinds of cell; they must stay distinct.
+struct TMzColors {
+  uint32_t clWindow = 0xFFFFFFFF;
+  uint32_t clWindowText = 0xFF000000;
+  uint32_t clRed = 0xFFFF0000;
+};
+
+// Timer interval in ms for each speed-bar position; 0 is no-wait (a whole run in one call).
+inline constexpr std::array<int, 31> mzSpeeds = {
+    0,   1,   2,   3,   3,   4,   4,   5,   6,   8,   10,  12,  15,  19,  25, 31,
+    39,  50,  63,  79,  100, 125, 158, 199, 251, 316, 398, 501, 630, 794, 1000};
+
+// The whole maze: grid, cursor, goal, mode and no-wait flag, the generation methods, the solver
+// and the step driver. It reaches the outside only through Board and Timer1, so it runs the
+// same with or without a window.
+class TMaze {
+ public:
+  static constexpr int kPitch = 10;  // cell pitch on the board in pixels
+  static constexpr int kFill = 9;    // painted square; the rest of the pitch stays background
+
+  TMaze();
+  TMaze(const TMaze&) = delete;
+  TMaze& operator=(const TMaze&) = delete;
+  virtual ~TMaze() = default;
+
+  // Grid and board.
+  void mzLayout();
+  int32_t mzGet(int32_t x, int32_t y) const;
+  void mzSet(int32_t x, int32_t y, int32_t value);
+  void mzRandomPos();
+  int32_t mzRandom(int32_t n) { return mzRng.next(n); }
+  void mzRandomize() { mzRng.randomize(); }
+
+  // Generation methods: a start phase and a step phase each.
+  void mzBouInit();
+  void mzBouStep();
+
+  void mzSolve();
+
+  // Step driver: runs the phase the mode names; the timer calls it on every tick.
+  void mzMake();
+  void ClickBou();
+
+  // Speed-bar position to timer interval or no-wait; out-of-range positions are clamped.
+  void mzSpeedChg(int position);
+
+  // Attaches the timer the driver starts and stops; nullptr goes back to the built-in one.
+  void attachTimer(TTimer* timer) { Timer1 = timer ? timer : &ownTimer_; }
+  TTimer& timer() { return *Timer1; }
+
+  // Maze state.
+  int32_t mzCols = 1;
+  int32_t mzRows = 1;
+  std::unique_ptr<int32_t[]> mzCells;  // mzCols x mzRows, row-major; absent below 7x7
+  int32_t mzOrgX = 0;
+  int32_t mzOrgY = 0;
+  int8_t mzMode = mmIdle;
+  int32_t mzX = 0;
+  int32_t mzY = 0;
+  int32_t mzGoalX = 0;
+  int32_t mzGoalY = 0;
+  bool mzFast = false;
+
+  TBoard Board;
+  TMzColors Colors;
+  TRandom mzRng;
+
+ private:
+  void clickStart(TMzMode start);
+  bool inGrid(int32_t x, int32_t y) const {
+    return mzCells && x >= 0 && x < mzCols && y >= 0 && y < mzRows;
+  }
+
+  TMemoryTimer ownTimer_;
+  TTimer* Timer1 = &ownTimer_;
+};

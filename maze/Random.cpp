@@ -1,0 +1,62 @@
+#include "maze/Random.h"
+
+#include <chrono>
+
+namespace {
+
+uint64_t splitmix64(uint64_t x) {
+  x += 0x9E3779B97F4A7C15ULL;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+  return x ^ (x >> 31);
+}
+
+uint64_t systemEntropy() {
+  try {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) | device();
+  } catch (...) {
+    return 0;  // no entropy source: the clock and the counter still make the seed unique
+  }
+}
+
+}  // namespace
+
+int32_t TRandom::next(int32_t n) {
+  if (n <= 0) return 0;
+  // Lemire's multiply-and-reject: unbiased, and usually without a division.
+  const auto range = static_cast<uint32_t>(n);
+  uint64_t product = static_cast<uint64_t>(engine_()) * range;
+  auto low = static_cast<uint32_t>(product);
+  if (low < range) {
+    const uint32_t threshold = (0u - range) % range;
+    while (low < threshold) {
+      product = static_cast<uint64_t>(engine_()) * range;
+      low = static_cast<uint32_t>(product);
+    }
+  }
+  return static_cast<int32_t>(product >> 32);
+}
+
+void TRandom::randomize() {
+  ++counter_;
+  if (pinned_) {
+    reseed(splitmix64(pinnedSeed_ + counter_));
+    return;
+  }
+  const auto now = static_cast<uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  reseed(splitmix64(now) ^ splitmix64(systemEntropy()) ^ splitmix64(counter_ * 0xD1B54A32D192ED03ULL));
+}
+
+void TRandom::pin(uint64_t seed) {
+  pinned_ = true;
+  pinnedSeed_ = seed;
+  counter_ = 0;
+  reseed(seed);
+}
+
+void TRandom::reseed(uint64_t seed) {
+  std::seed_seq sequence{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32)};
+  engine_.seed(sequence);
+}

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "maze/Random.h"
+
+namespace {
+
+std::vector<int32_t> draws(TRandom& r, int count, int32_t n = 1000000) {
+  std::vector<int32_t> out;
+  for (int i = 0; i < count; ++i) out.push_back(r.next(n));
+  return out;
+}
+
+TEST(RandomTest, DrawsStayInRangeAndCoverIt) {
+  TRandom r;
+  r.pin(7);
+  EXPECT_EQ(r.next(0), 0);
+  EXPECT_EQ(r.next(-3), 0);
+  EXPECT_EQ(r.next(1), 0);
+  std::vector<int> hits(5);
+  for (int i = 0; i < 5000; ++i) {
+    const int32_t v = r.next(5);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 5);
+    ++hits[v];
+  }
+  for (int h : hits) EXPECT_NEAR(h, 1000, 150);
+}
+
+TEST(RandomTest, APinnedSeedRepeatsIncludingItsReseeds) {
+  TRandom a;
+  TRandom b;
+  a.pin(42);
+  b.pin(42);
+  EXPECT_EQ(draws(a, 20), draws(b, 20));
+  a.randomize();
+  b.randomize();
+  const auto afterA = draws(a, 20);
+  EXPECT_EQ(afterA, draws(b, 20));
+  a.pin(42);
+  EXPECT_NE(draws(a, 20), afterA) << "a re-seed starts a different sequence";
+}
+
+// The sequence for a seed is part of every recorded maze; it must not depend on the library.
+TEST(RandomTest, SequenceForAFixedSeedIsStable) {
+  TRandom r;
+  r.pin(1);
+  EXPECT_EQ(draws(r, 8, 4), (std::vector<int32_t>{2, 2, 1, 2, 2, 2, 0, 2}));
+}
+
+TEST(RandomTest, QuickReseedsGiveDifferentSequences) {
+  TRandom r;
+  r.randomize();
+  const auto first = draws(r, 16);
+  r.randomize();
+  EXPECT_NE(draws(r, 16), first);
+  TRandom other;
+  EXPECT_NE(draws(other, 16), first);
+}
+
+}  // namespace
