@@ -1,6 +1,7 @@
 // Bar-toppling: pillars on every (even, even) cell inside a walled border; each step topples one
 // bar from one pillar, in reading order. Only the first pillar row may topple up, which is what
 // keeps the result free of loops and closed rooms.
+#include "maze/Directions.h"
 #include "maze/Maze.h"
 
 void TMaze::mzBouInit() {
@@ -28,18 +29,9 @@ void TMaze::mzBouStep() {
   // The gap below a pillar can only be filled by that pillar, so "down" always ends the draws.
   for (;;) {
     const int32_t d = mzRandom(4);
-    int32_t x = mzX;
-    int32_t y = mzY;
-    if (d == 0) {
-      if (mzY > 2) continue;
-      --y;
-    } else if (d == 1) {
-      ++y;
-    } else if (d == 2) {
-      --x;
-    } else {
-      ++x;
-    }
+    if (d == 0 && mzY > 2) continue;
+    const int32_t x = mzX + kStepX[d];
+    const int32_t y = mzY + kStepY[d];
     if (mzGet(x, y) != ceOpen) continue;
     mzSet(x, y, ceWall);
     break;

@@ -8,6 +8,10 @@ void TMaze::mzMake() {
     switch (mzMode) {
       case mmBouStart: mzBouInit(); break;
       case mmBouStep: mzBouStep(); break;
+      case mmAnaStart: mzAnaInit(); break;
+      case mmAnaStep: mzAnaStep(); break;
+      case mmKabeStart: mzKabeInit(); break;
+      case mmKabeStep: mzKabeStep(); break;
       case mmSolve: mzSolve(); break;
       default:
         Timer1->setEnabled(false);
@@ -25,6 +29,8 @@ void TMaze::clickStart(TMzMode start) {
 }
 
 void TMaze::ClickBou() { clickStart(mmBouStart); }
+void TMaze::ClickAna() { clickStart(mmAnaStart); }
+void TMaze::ClickKabe() { clickStart(mmKabeStart); }
 
 void TMaze::mzSpeedChg(int position) {
   const int interval = mzSpeeds[static_cast<size_t>(std::clamp(position, 0, 30))];
@@ -34,4 +40,11 @@ void TMaze::mzSpeedChg(int position) {
   } else {
     mzFast = true;
   }
+}
+
+void TMaze::mzResize(int width, int height) {
+  Board.Width = width;
+  Board.Height = height;
+  mzLayout();
+  mzMode = mmIdle;
 }

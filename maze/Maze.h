@@ -71,12 +71,23 @@ class TMaze {
   // Generation methods: a start phase and a step phase each.
   void mzBouInit();
   void mzBouStep();
+  void mzAnaInit();
+  void mzAnaStep();
+  void mzKabeInit();
+  void mzKabeStep();
 
   void mzSolve();
 
   // Step driver: runs the phase the mode names; the timer calls it on every tick.
   void mzMake();
   void ClickBou();
+  void ClickAna();
+  void ClickKabe();
+
+  // The window's resize: re-fits the grid to a board of the new size. Every phase relies on the
+  // walls its own start phase laid, which the layout has just cleared, so a run under way ends
+  // here; the timer stops at its next tick.
+  void mzResize(int width, int height);
 
   // Speed-bar position to timer interval or no-wait; out-of-range positions are clamped.
   void mzSpeedChg(int position);
@@ -104,6 +115,12 @@ class TMaze {
 
  private:
   void clickStart(TMzMode start);
+  bool anaBoxedIn() const;
+  bool anaAnyUndug() const;
+  bool kabeBoxedIn() const;
+  bool kabeAnyOpenLattice() const;
+  void kabeReplace(int32_t from, int32_t to);
+  void kabeStartWall();
   bool inGrid(int32_t x, int32_t y) const {
     return mzCells && x >= 0 && x < mzCols && y >= 0 && y < mzRows;
   }

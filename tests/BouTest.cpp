@@ -67,7 +67,9 @@ TEST(BouTest, EachStepTopplesOneBarFromItsPillar) {
         EXPECT_EQ(before[i], ceOpen);
         EXPECT_EQ(after[i], ceWall);
         EXPECT_EQ(std::abs(x - px) + std::abs(y - py), 1) << "bar not next to pillar " << px << "," << py;
-        if (y < py) EXPECT_EQ(py, 2) << "pillar " << px << "," << py << " toppled up";
+        if (y < py) {
+          EXPECT_EQ(py, 2) << "pillar " << px << "," << py << " toppled up";
+        }
       }
       ASSERT_EQ(changed, 1);
     }

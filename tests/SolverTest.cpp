@@ -12,9 +12,8 @@ TEST(Stack3Test, KeepsEveryEntryAcrossGrowth) {
   EXPECT_EQ(stack.capacity, 1000);
   for (int32_t i = 0; i < 2500; ++i) {
     stack.push(i, -i, i % 5, i % 3);
-    if (i == 999) EXPECT_EQ(stack.capacity, 1000);
-    if (i == 1000) EXPECT_EQ(stack.capacity, 2000);
-    if (i == 2000) EXPECT_EQ(stack.capacity, 3000);
+    const int32_t expected = i < 1000 ? 1000 : i < 2000 ? 2000 : 3000;
+    ASSERT_EQ(stack.capacity, expected) << "after " << i + 1 << " pushes";
   }
   EXPECT_EQ(stack.count, 2500);
   for (int32_t i = 2499; i >= 0; --i) {

@@ -1,0 +1,56 @@
+// Hole-digging: everything inside an open outer ring starts as wall; the digger opens two cells
+// at a time towards undug lattice cells and, when boxed in, jumps to a random dug cell. The open
+// ring reads as dug floor, so the digger never breaks through the maze's outer wall.
+#include "maze/Directions.h"
+#include "maze/Maze.h"
+
+void TMaze::mzAnaInit() {
+  if (mzCols < 7 || mzRows < 7) {
+    mzMode = mmIdle;
+    return;
+  }
+  for (int32_t y = 0; y < mzRows; ++y)
+    for (int32_t x = 0; x < mzCols; ++x)
+      mzSet(x, y, (x > 0 && x < mzCols - 1 && y > 0 && y < mzRows - 1) ? ceWall : ceOpen);
+  mzRandomPos();
+  mzMode = mmAnaStep;
+  mzSet(mzX, mzY, ceOpen);
+}
+
+bool TMaze::anaBoxedIn() const {
+  for (int d = 0; d < 4; ++d)
+    if (mzGet(mzX + 2 * kStepX[d], mzY + 2 * kStepY[d]) != ceOpen) return false;
+  return true;
+}
+
+bool TMaze::anaAnyUndug() const {
+  for (int32_t x = 2; x < mzCols - 2; x += 2)
+    for (int32_t y = 2; y < mzRows - 2; y += 2)
+      if (mzGet(x, y) != ceOpen) return true;
+  return false;
+}
+
+void TMaze::mzAnaStep() {
+  while (anaBoxedIn()) {
+    if (!anaAnyUndug()) {
+      mzX = 2;
+      mzY = 2;
+      mzGoalX = mzCols - 3;
+      mzGoalY = mzRows - 3;
+      mzMode = mmSolve;
+      return;
+    }
+    // The undug cell the scan found only proves work remains; the digger restarts from a
+    // uniformly random dug cell instead.
+    do mzRandomPos();
+    while (mzGet(mzX, mzY) != ceOpen);
+  }
+
+  int32_t d = 0;
+  do d = mzRandom(4);
+  while (mzGet(mzX + 2 * kStepX[d], mzY + 2 * kStepY[d]) == ceOpen);
+  mzSet(mzX + kStepX[d], mzY + kStepY[d], ceOpen);
+  mzSet(mzX + 2 * kStepX[d], mzY + 2 * kStepY[d], ceOpen);
+  mzX += 2 * kStepX[d];
+  mzY += 2 * kStepY[d];
+}
