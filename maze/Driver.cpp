@@ -47,4 +47,6 @@ void TMaze::mzResize(int width, int height) {
   Board.Height = height;
   mzLayout();
   mzMode = mmIdle;
+  // The old cursor and goal may lie outside the new grid; nothing of the ended run is kept.
+  mzX = mzY = mzGoalX = mzGoalY = 0;
 }

@@ -86,7 +86,7 @@ class TMaze {
 
   // The window's resize: re-fits the grid to a board of the new size. Every phase relies on the
   // walls its own start phase laid, which the layout has just cleared, so a run under way ends
-  // here; the timer stops at its next tick.
+  // here, cursor and goal included; the timer stops at its next tick.
   void mzResize(int width, int height);
 
   // Speed-bar position to timer interval or no-wait; out-of-range positions are clamped.

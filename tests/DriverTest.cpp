@@ -102,3 +102,45 @@ TEST(SpeedTest, PositionsGiveTheTableIntervalOrNoWait) {
 }
 
 }  // namespace
+
+namespace {
+
+// A resize clears the walls every phase relies on; whatever phase a run is in, it must end there
+// and leave the cleared board alone until the next click.
+TEST(ResizeTest, EndsARunInAnyPhase) {
+  const TMzMode starts[] = {mmBouStart, mmAnaStart, mmKabeStart};
+  const int sizes[][2] = {{600, 375}, {210, 90}, {65, 375}, {5, 5}};
+  for (TMzMode start : starts) {
+    for (int ticks : {1, 7, -1}) {  // after the start phase, mid-steps, with the solve pending
+      for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(start) + " ticks " + std::to_string(ticks) + " to " +
+                     std::to_string(w) + "x" + std::to_string(h));
+        auto maze = makeGrid(59, 37, 3);
+        TRecordingTimer timer;
+        maze->attachTimer(&timer);
+        maze->mzMode = start;
+        maze->mzMake();
+        for (int i = 0; ticks < 0 ? maze->mzMode != mmSolve : i < ticks; ++i) maze->mzMake();
+        maze->mzResize(w, h);
+        EXPECT_EQ(maze->mzMode, mmIdle);
+        maze->mzFast = true;
+        timer.enabled = true;
+        maze->Board.Picture.takeDirty();
+        maze->mzMake();
+        EXPECT_FALSE(timer.enabled);
+        EXPECT_TRUE(maze->Board.Picture.takeDirty().empty()) << "the cleared board stays empty";
+        maze->mzFast = false;
+        maze->mzMode = start;
+        maze->mzMake();
+        if (maze->mzCells) {
+          const TRunCount run = runMethod(*maze, static_cast<TMzMode>(maze->mzMode));
+          EXPECT_EQ(run.solves, 1);
+        } else {
+          EXPECT_EQ(maze->mzMode, mmIdle);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
