@@ -23,16 +23,9 @@ bool TMaze::anaBoxedIn() const {
   return true;
 }
 
-bool TMaze::anaAnyUndug() const {
-  for (int32_t x = 2; x < mzCols - 2; x += 2)
-    for (int32_t y = 2; y < mzRows - 2; y += 2)
-      if (mzGet(x, y) != ceOpen) return true;
-  return false;
-}
-
 void TMaze::mzAnaStep() {
   while (anaBoxedIn()) {
-    if (!anaAnyUndug()) {
+    if (openLattice_ == latticeCells()) {  // no undug lattice cell is left
       mzX = 2;
       mzY = 2;
       mzGoalX = mzCols - 3;
@@ -43,7 +36,7 @@ void TMaze::mzAnaStep() {
     // The undug cell the scan found only proves work remains; the digger restarts from a
     // uniformly random dug cell instead.
     do mzRandomPos();
-    while (mzGet(mzX, mzY) != ceOpen);
+    while (!latticeOpen(mzX, mzY));
   }
 
   int32_t d = 0;

@@ -17,6 +17,7 @@ void TBitmap::setSize(int width, int height) {
     height_ = 0;
   }
   dirty_ = {};
+  dirtyRects_.clear();
 }
 
 void TBitmap::fillRect(TRect r, uint32_t color) {
@@ -29,16 +30,50 @@ void TBitmap::fillRect(TRect r, uint32_t color) {
     uint32_t* row = pixels_.data() + index(r.left, y);
     std::fill(row, row + r.width(), color);
   }
-  if (dirty_.empty()) {
-    dirty_ = r;
-  } else {
-    dirty_ = {std::min(dirty_.left, r.left), std::min(dirty_.top, r.top),
-              std::max(dirty_.right, r.right), std::max(dirty_.bottom, r.bottom)};
+  addDirty(r);
+}
+
+namespace {
+
+TRect unite(TRect a, TRect b) {
+  if (a.empty()) return b;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+int64_t area(TRect r) { return static_cast<int64_t>(r.width()) * r.height(); }
+
+}  // namespace
+
+void TBitmap::addDirty(TRect r) {
+  dirty_ = unite(dirty_, r);
+  if (!dirtyRects_.empty()) {
+    // Neighbouring cells (a row of the start pattern, a stretch of wall) join into one rectangle
+    // as long as that adds no more than the gaps between them.
+    TRect& last = dirtyRects_.back();
+    const TRect joined = unite(last, r);
+    if (area(joined) <= area(last) + area(r) + joined.width() + joined.height()) {
+      last = joined;
+      return;
+    }
   }
+  if (dirtyRects_.size() >= kMaxDirtyRects) {
+    dirtyRects_.assign(1, dirty_);
+    return;
+  }
+  dirtyRects_.push_back(r);
 }
 
 TRect TBitmap::takeDirty() {
   TRect r = dirty_;
   dirty_ = {};
+  dirtyRects_.clear();
   return r;
+}
+
+std::vector<TRect> TBitmap::takeDirtyRects() {
+  std::vector<TRect> rects;
+  rects.swap(dirtyRects_);
+  dirty_ = {};
+  return rects;
 }

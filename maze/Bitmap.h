@@ -33,14 +33,23 @@ class TBitmap {
   uint32_t pixel(int x, int y) const { return pixels_[index(x, y)]; }
   const uint32_t* bits() const { return pixels_.data(); }
 
+  // What was painted since last taken: its bounding box, or a few rectangles that cover it
+  // without much more, so that scattered changes on a large board repaint little. Taking either
+  // form clears both.
   TRect dirty() const { return dirty_; }
   TRect takeDirty();
+  std::vector<TRect> takeDirtyRects();
+
+  // Beyond this many separate rectangles the bounding box is cheaper to keep and to repaint.
+  static constexpr size_t kMaxDirtyRects = 64;
 
  private:
+  void addDirty(TRect r);
   size_t index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x); }
 
   int width_ = 0;
   int height_ = 0;
   std::vector<uint32_t> pixels_;
   TRect dirty_;
+  std::vector<TRect> dirtyRects_;
 };

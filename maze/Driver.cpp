@@ -4,6 +4,11 @@
 #include "maze/Maze.h"
 
 void TMaze::mzMake() {
+  mzMakePhases();
+  mzFlush();
+}
+
+void TMaze::mzMakePhases() {
   do {
     switch (mzMode) {
       case mmBouStart: mzBouInit(); break;

@@ -23,28 +23,27 @@ bool TMaze::kabeBoxedIn() const {
   return true;
 }
 
-void TMaze::kabeReplace(int32_t from, int32_t to) {
-  for (int32_t x = 0; x < mzCols; ++x)
-    for (int32_t y = 0; y < mzRows; ++y)
-      if (mzGet(x, y) == from) mzSet(x, y, to);
-}
-
-bool TMaze::kabeAnyOpenLattice() const {
-  for (int32_t x = 2; x < mzCols - 2; x += 2)
-    for (int32_t y = 2; y < mzRows - 2; y += 2)
-      if (mzGet(x, y) == ceOpen) return true;
-  return false;
+// Every red cell on the grid has been listed since the last recolouring, so visiting the list
+// does what a sweep of the whole grid would.
+void TMaze::kabeRecolourWall(int32_t value) {
+  std::vector<uint32_t> wall;
+  wall.swap(growing_);
+  for (uint32_t index : wall)
+    if (mzCells[index] == ceGrowing)
+      mzSet(static_cast<int32_t>(index % mzCols), static_cast<int32_t>(index / mzCols), value);
+  wall.clear();
+  growing_.swap(wall);  // keeps the list's storage for the next wall
 }
 
 void TMaze::kabeStartWall() {
   do mzRandomPos();
-  while (mzGet(mzX, mzY) != ceOpen);
+  while (!latticeOpen(mzX, mzY));
   mzSet(mzX, mzY, ceGrowing);
 }
 
 void TMaze::mzKabeStep() {
   while (kabeBoxedIn()) {
-    kabeReplace(ceGrowing, ceOpen);
+    kabeRecolourWall(ceOpen);
     kabeStartWall();
   }
 
@@ -65,8 +64,8 @@ void TMaze::mzKabeStep() {
     return;
   }
 
-  kabeReplace(ceGrowing, ceWall);
-  if (kabeAnyOpenLattice()) {
+  kabeRecolourWall(ceWall);
+  if (openLattice_ > 0) {
     kabeStartWall();
     return;
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "maze/Bitmap.h"
 #include "maze/Random.h"
@@ -62,9 +63,19 @@ class TMaze {
 
   // Grid and board.
   void mzLayout();
-  int32_t mzGet(int32_t x, int32_t y) const;
+  int32_t mzGet(int32_t x, int32_t y) const {
+    return inGrid(x, y) ? mzCells[static_cast<size_t>(x) + static_cast<size_t>(y) * mzCols] : ceOpen;
+  }
+  // Stores the value; the cell's square is painted by the next mzFlush, which every driver call
+  // ends with, so the picture is complete whenever a handler returns.
   void mzSet(int32_t x, int32_t y, int32_t value);
-  void mzRandomPos();
+  // Paints every cell written since the last flush once, in the colour of its value now. A cell
+  // written many times within one call (a no-wait run, the solver's dead ends) costs one fill.
+  void mzFlush();
+  void mzRandomPos() {
+    mzX = 2 + 2 * mzRandom((mzCols - 3) / 2);
+    mzY = 2 + 2 * mzRandom((mzRows - 3) / 2);
+  }
   int32_t mzRandom(int32_t n) { return mzRng.next(n); }
   void mzRandomize() { mzRng.randomize(); }
 
@@ -115,15 +126,43 @@ class TMaze {
 
  private:
   void clickStart(TMzMode start);
+  void mzMakePhases();
+  int32_t latticeCells() const { return ((mzCols - 3) / 2) * ((mzRows - 3) / 2); }
+  bool isLattice(int32_t x, int32_t y) const {
+    return x >= 2 && y >= 2 && x <= mzCols - 3 && y <= mzRows - 3 && ((x | y) & 1) == 0;
+  }
+  size_t latticeIndex(int32_t x, int32_t y) const {
+    return static_cast<size_t>(x / 2 - 1) + static_cast<size_t>(y / 2 - 1) * latticeCols_;
+  }
+  // Same as mzGet(x, y) == ceOpen for a lattice cell, without touching the cells.
+  bool latticeOpen(int32_t x, int32_t y) const {
+    const size_t i = latticeIndex(x, y);
+    return (latticeOpen_[i / 64] >> (i % 64)) & 1;
+  }
+  void noteWrite(int32_t x, int32_t y, size_t index, int32_t value);
   bool anaBoxedIn() const;
-  bool anaAnyUndug() const;
   bool kabeBoxedIn() const;
-  bool kabeAnyOpenLattice() const;
-  void kabeReplace(int32_t from, int32_t to);
+  void kabeRecolourWall(int32_t value);
   void kabeStartWall();
   bool inGrid(int32_t x, int32_t y) const {
     return mzCells && x >= 0 && x < mzCols && y >= 0 && y < mzRows;
   }
+  void paintCell(size_t index);
+
+  // Bookkeeping that lets a step do work in proportion to what it changes rather than to the
+  // board. mzSet keeps it for every write, so it is exact whoever writes: which lattice cells
+  // ((even, even) from 2 to size-3) read open, as bits small enough to stay in cache for the
+  // methods' random restarts, how many do, and every cell written red since the red wall was
+  // last recoloured.
+  std::vector<uint64_t> latticeOpen_;
+  int32_t latticeCols_ = 0;
+  int32_t openLattice_ = 0;
+  std::vector<uint32_t> growing_;
+
+  // Cells written since the last flush: one bit per cell, and their indices in writing order.
+  std::vector<uint64_t> paintPending_;
+  std::vector<size_t> paintQueue_;
+  bool paintSweep_ = false;  // too many for the list: the bits alone say what to paint
 
   TMemoryTimer ownTimer_;
   TTimer* Timer1 = &ownTimer_;

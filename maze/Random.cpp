@@ -1,6 +1,7 @@
 #include "maze/Random.h"
 
 #include <chrono>
+#include <random>
 
 namespace {
 
@@ -21,22 +22,6 @@ uint64_t systemEntropy() {
 }
 
 }  // namespace
-
-int32_t TRandom::next(int32_t n) {
-  if (n <= 0) return 0;
-  // Lemire's multiply-and-reject: unbiased, and usually without a division.
-  const auto range = static_cast<uint32_t>(n);
-  uint64_t product = static_cast<uint64_t>(engine_()) * range;
-  auto low = static_cast<uint32_t>(product);
-  if (low < range) {
-    const uint32_t threshold = (0u - range) % range;
-    while (low < threshold) {
-      product = static_cast<uint64_t>(engine_()) * range;
-      low = static_cast<uint32_t>(product);
-    }
-  }
-  return static_cast<int32_t>(product >> 32);
-}
 
 void TRandom::randomize() {
   ++counter_;

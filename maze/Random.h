@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+#include "maze/Mersenne.h"
 
 // The program's one pseudo-random sequence. The engine is fixed and the bounded draw is our own,
 // so a seed gives the same maze with every standard library.
@@ -9,8 +9,20 @@ class TRandom {
  public:
   TRandom() { randomize(); }
 
-  // Uniform in 0 .. n-1; 0 when n <= 0.
-  int32_t next(int32_t n);
+  // Uniform in 0 .. n-1; 0 when n <= 0. Inline: the methods' restart loops draw millions of
+  // times on a large board.
+  int32_t next(int32_t n) {
+    if (n <= 0) return 0;
+    // Lemire's multiply-and-reject: unbiased, and usually without a division.
+    const auto range = static_cast<uint32_t>(n);
+    uint64_t product = static_cast<uint64_t>(engine_()) * range;
+    if (static_cast<uint32_t>(product) < range) {
+      const uint32_t threshold = (0u - range) % range;
+      while (static_cast<uint32_t>(product) < threshold)
+        product = static_cast<uint64_t>(engine_()) * range;
+    }
+    return static_cast<int32_t>(product >> 32);
+  }
 
   // Starts a fresh sequence. Unpinned, the seed mixes a nanosecond clock, the system's entropy
   // and a counter, so two re-seeds within the same instant still differ. Pinned, it derives the
@@ -23,7 +35,7 @@ class TRandom {
  private:
   void reseed(uint64_t seed);
 
-  std::mt19937 engine_;
+  TMersenne engine_;
   bool pinned_ = false;
   uint64_t pinnedSeed_ = 0;
   uint64_t counter_ = 0;

@@ -66,6 +66,8 @@ TEST(GridTest, SetPaintsExactlyTheCellsSquare) {
   maze->Board.Picture.takeDirty();
   maze->mzSet(3, 2, ceWall);
   EXPECT_EQ(maze->mzGet(3, 2), ceWall);
+  EXPECT_TRUE(maze->Board.Picture.dirty().empty()) << "painting waits for the flush";
+  maze->mzFlush();
   const int left = 5 + 30;
   const int top = 2 + 20;
   EXPECT_EQ(maze->Board.Picture.takeDirty(), (TRect{left, top, left + 9, top + 9}));
@@ -89,11 +91,13 @@ TEST(GridTest, EachValuePaintsItsColourAndOpenRepaints) {
   for (auto [value, colour] : cases) {
     maze->Board.Picture.takeDirty();
     maze->mzSet(0, 0, value);
+    maze->mzFlush();
     EXPECT_FALSE(maze->Board.Picture.takeDirty().empty()) << value;
     EXPECT_EQ(maze->Board.Picture.pixel(5 + 4, 2 + 4), colour) << value;
   }
   // Writing open onto an open cell still paints.
   maze->mzSet(0, 0, ceOpen);
+  maze->mzFlush();
   EXPECT_FALSE(maze->Board.Picture.takeDirty().empty());
   EXPECT_NE(c.clWindow, c.clWindowText);
   EXPECT_NE(c.clWindow, c.clRed);
@@ -104,6 +108,7 @@ TEST(GridTest, OutOfRangeReadsGiveOpenAndWritesDoNothing) {
   auto maze = makeMaze(600, 375);
   for (int32_t y = 0; y < maze->mzRows; ++y)
     for (int32_t x = 0; x < maze->mzCols; ++x) maze->mzSet(x, y, ceWall);
+  maze->mzFlush();
   const auto before = cells(*maze);
   const uint64_t picture = hashBitmap(*maze);
   maze->Board.Picture.takeDirty();
@@ -112,6 +117,7 @@ TEST(GridTest, OutOfRangeReadsGiveOpenAndWritesDoNothing) {
     EXPECT_EQ(maze->mzGet(x, y), ceOpen);
     maze->mzSet(x, y, ceRoute);
   }
+  maze->mzFlush();
   EXPECT_TRUE(maze->Board.Picture.takeDirty().empty());
   EXPECT_EQ(cells(*maze), before);
   EXPECT_EQ(hashBitmap(*maze), picture);
@@ -121,6 +127,7 @@ TEST(GridTest, WithoutStorageNothingIsStoredOrPainted) {
   auto maze = makeMaze(65, 375);
   maze->Board.Picture.takeDirty();
   maze->mzSet(1, 1, ceWall);
+  maze->mzFlush();
   EXPECT_EQ(maze->mzGet(1, 1), ceOpen);
   EXPECT_TRUE(maze->Board.Picture.takeDirty().empty());
 }
@@ -135,6 +142,27 @@ TEST(GridTest, RandomPosDrawsEvenCellsInsideTheBorder) {
   EXPECT_EQ(seen, (std::set<std::pair<int32_t, int32_t>>{{2, 2}, {4, 2}, {6, 2}, {2, 4}, {4, 4}, {6, 4}}));
 }
 
+// Many writes to the same cells within one call paint each cell once, in its final colour.
+TEST(GridTest, FlushPaintsEachWrittenCellOnceInItsFinalColour) {
+  for (int writes : {3, 5000}) {  // few cells in writing order, or most of the board in board order
+    auto maze = makeGrid(59, 37);
+    maze->Board.Picture.takeDirty();
+    for (int i = 0; i < writes; ++i) maze->mzSet(i % 59, (i / 59) % 37, i % 4);
+    maze->mzFlush();
+    auto reference = makeGrid(59, 37);
+    for (int32_t y = 0; y < 37; ++y)
+      for (int32_t x = 0; x < 59; ++x) {
+        reference->mzSet(x, y, maze->mzGet(x, y));
+        reference->mzFlush();
+      }
+    EXPECT_EQ(hashBitmap(*maze), hashBitmap(*reference)) << writes;
+    maze->mzFlush();
+    EXPECT_TRUE(maze->Board.Picture.takeDirty().width() > 0);
+    maze->mzFlush();
+    EXPECT_TRUE(maze->Board.Picture.takeDirty().empty()) << "a second flush has nothing to paint";
+  }
+}
+
 TEST(BitmapTest, FillIsClippedAndDirtyIsTheUnion) {
   TBitmap b;
   b.setSize(20, 10);
@@ -147,6 +175,29 @@ TEST(BitmapTest, FillIsClippedAndDirtyIsTheUnion) {
   EXPECT_EQ(b.pixel(10, 5), 0u);
   b.fillRect({30, 30, 40, 40}, 1);
   EXPECT_TRUE(b.takeDirty().empty()) << "a fill wholly off the bitmap touches nothing";
+}
+
+TEST(BitmapTest, DirtyRectsCoverWhatWasPaintedAndLittleElse) {
+  TBitmap b;
+  b.setSize(1000, 1000);
+  // A row of cells joins into one rectangle; a far cell stays separate.
+  for (int x = 0; x < 100; x += 10) b.fillRect({x, 0, x + 9, 9}, 1);
+  b.fillRect({900, 900, 909, 909}, 1);
+  EXPECT_EQ(b.takeDirtyRects(), (std::vector<TRect>{{0, 0, 99, 9}, {900, 900, 909, 909}}));
+  EXPECT_TRUE(b.dirty().empty()) << "taking the rectangles clears the bounding box too";
+
+  // Too many scattered fills fall back to their bounding box.
+  for (int i = 0; i < 100; ++i) b.fillRect({i * 10, (i * 37) % 900, i * 10 + 9, (i * 37) % 900 + 9}, 2);
+  const auto rects = b.takeDirtyRects();
+  ASSERT_LE(rects.size(), TBitmap::kMaxDirtyRects);
+  for (int i = 0; i < 100; ++i) {
+    const TRect cell{i * 10, (i * 37) % 900, i * 10 + 9, (i * 37) % 900 + 9};
+    bool covered = false;
+    for (const TRect& r : rects)
+      covered = covered || (r.left <= cell.left && r.top <= cell.top && r.right >= cell.right &&
+                            r.bottom >= cell.bottom);
+    EXPECT_TRUE(covered) << "fill " << i;
+  }
 }
 
 }  // namespace

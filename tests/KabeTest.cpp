@@ -88,28 +88,48 @@ TEST(KabeTest, EveryCallExtendsTheRedWallOrConnectsIt) {
   }
 }
 
-// A tip boxed in on all four sides by its own wall: the next call throws the wall away, starts
+bool tipBoxedIn(const TMaze& maze) {
+  return maze.mzGet(maze.mzX - 2, maze.mzY) == ceGrowing &&
+         maze.mzGet(maze.mzX + 2, maze.mzY) == ceGrowing &&
+         maze.mzGet(maze.mzX, maze.mzY - 2) == ceGrowing &&
+         maze.mzGet(maze.mzX, maze.mzY + 2) == ceGrowing;
+}
+
+int solidCells(const TMaze& maze) {
+  int solid = 0;
+  for (int32_t v : cells(maze)) solid += v == ceWall;
+  return solid;
+}
+
+// A tip boxed in on all four sides by its own wall: the next call throws that wall away, starts
 // afresh and extends or connects once from the new start.
 TEST(KabeTest, BoxedInTipAbandonsItsWallAndStartsAfresh) {
-  const Cell wall[] = {{2, 4}, {2, 5}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {6, 5},
-                       {6, 4}, {6, 3}, {6, 2}, {5, 2}, {4, 2}, {4, 3}, {4, 4}};
-  for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+  int boxedIn = 0;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    auto maze = makeGrid(11, 11, seed);
+    auto maze = makeGrid(31, 21, seed);
     maze->mzKabeInit();
-    maze->mzSet(maze->mzX, maze->mzY, ceOpen);
-    for (auto [x, y] : wall) maze->mzSet(x, y, ceGrowing);
-    maze->mzX = 4;
-    maze->mzY = 4;
-    ASSERT_EQ(redWallFault(*maze), "");
-    maze->mzKabeStep();
-    EXPECT_EQ(maze->mzMode, mmKabeStep);
-    int inner = 0;
-    for (int32_t y = 1; y < 10; ++y)
-      for (int32_t x = 1; x < 10; ++x) inner += maze->mzGet(x, y) != ceOpen;
-    EXPECT_EQ(inner, 3) << "one new start plus one extension or one connection";
-    EXPECT_EQ(redWallFault(*maze), "");
+    while (maze->mzMode == mmKabeStep) {
+      if (!tipBoxedIn(*maze)) {
+        maze->mzKabeStep();
+        continue;
+      }
+      ++boxedIn;
+      const int solidBefore = solidCells(*maze);
+      maze->mzKabeStep();
+      ASSERT_EQ(maze->mzMode, mmKabeStep);
+      int red = 0;
+      for (int32_t v : cells(*maze)) red += v == ceGrowing;
+      const int solidAfter = solidCells(*maze);
+      // Extended: the new start and two red cells. Connected: start and bar now wall, and the
+      // next wall's single red start.
+      const bool extended = red == 3 && solidAfter == solidBefore;
+      const bool connected = red == 1 && solidAfter == solidBefore + 2;
+      ASSERT_TRUE(extended || connected) << red << " red, " << solidAfter - solidBefore << " new walls";
+      ASSERT_EQ(redWallFault(*maze), "");
+    }
   }
+  EXPECT_GT(boxedIn, 0) << "no run boxed its tip in; pick other seeds";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
+#include "maze/Mersenne.h"
 #include "maze/Random.h"
 
 namespace {
@@ -47,6 +49,17 @@ TEST(RandomTest, SequenceForAFixedSeedIsStable) {
   TRandom r;
   r.pin(1);
   EXPECT_EQ(draws(r, 8, 4), (std::vector<int32_t>{2, 2, 1, 2, 2, 2, 0, 2}));
+}
+
+TEST(RandomTest, EngineMatchesTheStandardMersenneTwister) {
+  for (uint32_t seed : {0u, 1u, 5489u, 0xFFFFFFFFu}) {
+    std::seed_seq a{seed, seed ^ 0x9E3779B9u};
+    std::seed_seq b{seed, seed ^ 0x9E3779B9u};
+    TMersenne ours;
+    ours.seed(a);
+    std::mt19937 standard(b);
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed << " draw " << i;
+  }
 }
 
 TEST(RandomTest, QuickReseedsGiveDifferentSequences) {

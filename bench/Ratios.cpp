@@ -1,0 +1,50 @@
+#include "bench/Ratios.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kMethods[] = {"Bou", "Ana", "Kabe"};
+constexpr const char* kSmall = "600x375";
+constexpr const char* kLarge = "7680x4295";
+
+}  // namespace
+
+void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
+  ConsoleReporter::ReportRuns(runs);
+  for (const Run& run : runs)
+    if (!run.error_occurred && run.run_type == Run::RT_Iteration) runs_[run.benchmark_name()] = run;
+}
+
+void TRatioReporter::Finalize() {
+  ConsoleReporter::Finalize();
+  auto find = [this](const std::string& name) -> const Run* {
+    auto it = runs_.find(name);
+    return it == runs_.end() ? nullptr : &it->second;
+  };
+  auto counter = [](const Run* run, const char* name) {
+    auto it = run->counters.find(name);
+    return it == run->counters.end() ? 0.0 : static_cast<double>(it->second);
+  };
+
+  std::printf("\nComparisons (same run)\n");
+  const Run* bou = find(std::string("WholeRun/Bou/") + kLarge);
+  for (const char* method : kMethods) {
+    const std::string m = method;
+    const Run* large = find("WholeRun/" + m + "/" + kLarge);
+    const Run* small = find("WholeRun/" + m + "/" + kSmall);
+    const Run* floor = find("StartPattern/" + m + "/" + kLarge);
+    if (large && bou)
+      std::printf("  %-5s whole run on %s: %6.2f x bar-toppling (target <= 2)\n", method, kLarge,
+                  large->GetAdjustedRealTime() / bou->GetAdjustedRealTime());
+    if (large && floor)
+      std::printf("  %-5s whole run on %s: %6.2f x painting its start pattern\n", method, kLarge,
+                  large->GetAdjustedRealTime() / floor->GetAdjustedRealTime());
+    if (large && small)
+      std::printf("  %-5s time per cell, %s over %s: %6.2f (target <= 1.5)\n", method, kLarge,
+                  kSmall, counter(large, "per_cell") / counter(small, "per_cell"));
+    if (const Run* worst = find("WorstPhase/" + m + "/" + kLarge))
+      std::printf("  %-5s worst phase call on %s: %8.3f ms over %.0f calls (target <= 1 ms)\n",
+                  method, kLarge, counter(worst, "worst_ms"), counter(worst, "calls"));
+  }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Console output as usual, and afterwards the comparisons that matter, computed from figures of
+// this same run: whole-run cost against bar-toppling, growth of the cost per cell with the board,
+// and the worst single phase call.
+class TRatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override;
+  void Finalize() override;
+
+ private:
+  std::map<std::string, Run> runs_;
+};
