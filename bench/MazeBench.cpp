@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 #include <string>
 
 #include "bench/Ratios.h"
@@ -57,28 +58,46 @@ void startPattern(benchmark::State& state, Method method, Board board) {
   setCellCounter(state, maze);
 }
 
-// The longest single phase call of a run: what one tick of the timer may have to wait for.
+// The longest single phase call of a run: what one tick of the timer may have to wait for. The
+// start phase paints the whole board once and the solve searches the whole maze in one call, so
+// they are reported apart from the steps. Every iteration repeats the same run call for call, and
+// each call counts with its fastest time: a call that another program interrupted once is not
+// slow in itself.
 void worstPhase(benchmark::State& state, Method method, Board board) {
   TMaze maze;
   maze.mzResize(board.width, board.height);
-  double worst = 0;
-  double calls = 0;
+  std::vector<double> fastest;
+  std::vector<int8_t> modes;
   for (auto _ : state) {
     maze.mzRng.pin(kSeed);
     maze.mzMode = method.start;
-    calls = 0;
-    while (maze.mzMode != mmIdle) {
-      const bool start = maze.mzMode == method.start;
+    for (size_t call = 0; maze.mzMode != mmIdle; ++call) {
+      const int8_t mode = maze.mzMode;
       const auto t0 = std::chrono::steady_clock::now();
       maze.mzMake();
-      const auto t1 = std::chrono::steady_clock::now();
-      ++calls;
-      // The start phase paints the whole board once per run; it is the floor, not a step.
-      if (!start) worst = std::max(worst, std::chrono::duration<double, std::milli>(t1 - t0).count());
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      if (call == fastest.size()) {
+        fastest.push_back(ms);
+        modes.push_back(mode);
+      } else {
+        fastest[call] = std::min(fastest[call], ms);
+      }
     }
   }
-  state.counters["worst_ms"] = worst;
-  state.counters["calls"] = calls;
+  double worstStart = 0;
+  double worstStep = 0;
+  double worstSolve = 0;
+  for (size_t call = 0; call < fastest.size(); ++call) {
+    double& worst = modes[call] == method.start ? worstStart
+                    : modes[call] == mmSolve    ? worstSolve
+                                                : worstStep;
+    worst = std::max(worst, fastest[call]);
+  }
+  state.counters["calls"] = static_cast<double>(fastest.size());
+  state.counters["start_ms"] = worstStart;
+  state.counters["step_ms"] = worstStep;
+  state.counters["solve_ms"] = worstSolve;
 }
 
 void registerAll() {
@@ -95,7 +114,7 @@ void registerAll() {
     benchmark::RegisterBenchmark((std::string("WorstPhase/") + m.name + "/" + large.name).c_str(),
                                  worstPhase, m, large)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        ->Iterations(5);
   }
 }
 

@@ -19,7 +19,7 @@ void TMaze::mzAnaInit() {
 
 bool TMaze::anaBoxedIn() const {
   for (int d = 0; d < 4; ++d)
-    if (mzGet(mzX + 2 * kStepX[d], mzY + 2 * kStepY[d]) != ceOpen) return false;
+    if (!readsOpen(mzX + 2 * kStepX[d], mzY + 2 * kStepY[d])) return false;
   return true;
 }
 

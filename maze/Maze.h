@@ -139,6 +139,10 @@ class TMaze {
     const size_t i = latticeIndex(x, y);
     return (latticeOpen_[i / 64] >> (i % 64)) & 1;
   }
+  // mzGet(x, y) == ceOpen, from the lattice bits where they answer it.
+  bool readsOpen(int32_t x, int32_t y) const {
+    return isLattice(x, y) ? latticeOpen(x, y) : mzGet(x, y) == ceOpen;
+  }
   void noteWrite(int32_t x, int32_t y, size_t index, int32_t value);
   bool anaBoxedIn() const;
   bool kabeBoxedIn() const;

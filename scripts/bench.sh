@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds, and prints every benchmark figure with its comparisons.
+# Extra arguments go to each benchmark program (e.g. --benchmark_filter=Kabe).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake --preset default >/dev/null
+cmake --build --preset default --target maze_bench window_bench
+build/default/bench/maze_bench --benchmark_color=false "$@"
+QT_QPA_PLATFORM=offscreen build/default/bench/window_bench --benchmark_color=false "$@"
