@@ -1,7 +1,7 @@
 #include "maze/Bitmap.h"
 
 #include <algorithm>
-#include <new>
+#include <exception>
 
 void TBitmap::setSize(int width, int height) {
   width = std::max(width, 0);
@@ -10,7 +10,7 @@ void TBitmap::setSize(int width, int height) {
     pixels_.assign(static_cast<size_t>(width) * height, 0);
     width_ = width;
     height_ = height;
-  } catch (const std::bad_alloc&) {
+  } catch (const std::exception&) {  // no memory, or more pixels than a vector can hold
     pixels_.clear();
     pixels_.shrink_to_fit();
     width_ = 0;

@@ -5,7 +5,7 @@
 #include "maze/Maze.h"
 
 void TMaze::mzBouInit() {
-  if (mzCols < 7 || mzRows < 7) {
+  if (!canStart()) {
     mzMode = mmIdle;
     return;
   }

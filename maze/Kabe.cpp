@@ -5,7 +5,7 @@
 #include "maze/Maze.h"
 
 void TMaze::mzKabeInit() {
-  if (mzCols < 7 || mzRows < 7) {
+  if (!canStart()) {
     mzMode = mmIdle;
     return;
   }

@@ -126,6 +126,9 @@ class TMaze {
 
  private:
   void clickStart(TMzMode start);
+  // A method needs at least 7x7 cells, and the cells themselves: without storage every read
+  // gives open and no phase would ever find the walls that end it.
+  bool canStart() const { return mzCols >= 7 && mzRows >= 7 && mzCells; }
   void mzMakePhases();
   int32_t latticeCells() const { return ((mzCols - 3) / 2) * ((mzRows - 3) / 2); }
   bool isLattice(int32_t x, int32_t y) const {

@@ -80,6 +80,17 @@ TEST(DriverSmallTest, GridUnder7x7GoesIdleAndPaintsNothing) {
   EXPECT_FALSE(timer.enabled);
 }
 
+// When no storage can be had for the cells, every read gives open: a run started there would
+// never meet the walls that end it, and a no-wait click would hang the window.
+TEST(DriverSmallTest, NoRunStartsWithoutCellStorage) {
+  for (auto click : {&TMaze::ClickBou, &TMaze::ClickAna, &TMaze::ClickKabe}) {
+    auto maze = makeMaze(600, 375);
+    maze->mzCells.reset();  // as when the allocation failed
+    (maze.get()->*click)();
+    EXPECT_EQ(maze->mzMode, mmIdle);
+  }
+}
+
 TEST(SpeedTest, PositionsGiveTheTableIntervalOrNoWait) {
   TMaze maze;
   TRecordingTimer timer;
