@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <functional>
+
+// The application object: names the program and shows every exception that escapes start-up or
+// an event handler in an error box. Once a box has been shown the program ends with a failure.
+class TMazeApplication final : public QApplication {
+  Q_OBJECT
+
+ public:
+  using TErrorBox = std::function<void(const QString& message)>;
+
+  TMazeApplication(int& argc, char** argv);
+
+  // Runs start-up and the message loop inside the guard; the exit code to return from main.
+  int run(const std::function<int()>& startAndLoop);
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+  // Replaces the error box, so tests need no one to click it away; an empty one restores it.
+  void setErrorBox(TErrorBox box);
+
+ private:
+  void showException(const std::exception_ptr& error);
+
+  TErrorBox errorBox_;
+  bool errorShown_ = false;
+};

@@ -1,0 +1,11 @@
+#include "app/Application.h"
+#include "app/MainForm.h"
+
+int main(int argc, char* argv[]) {
+  TMazeApplication app(argc, argv);
+  return app.run([] {
+    TmazeTest mazeTest;
+    mazeTest.show();
+    return TMazeApplication::exec();
+  });
+}

@@ -1,0 +1,85 @@
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "tests/app/FormFixture.h"
+
+namespace {
+
+// Records the region of every paint event the board receives.
+class TPaintLog final : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+  std::vector<QRegion> regions;
+};
+
+class TPaintTest : public TFormTest {
+ protected:
+  void SetUp() override {
+    TFormTest::SetUp();
+    form.Board->installEventFilter(&log);
+  }
+
+  // Pixel rectangle covering every cell whose value differs.
+  QRect changedCells(const std::vector<int32_t>& before) const {
+    const auto after = cells(maze);
+    QRect box;
+    for (int32_t y = 0; y < maze.mzRows; ++y)
+      for (int32_t x = 0; x < maze.mzCols; ++x)
+        if (before[x + y * maze.mzCols] != after[x + y * maze.mzCols]) box |= cellRect(x, y);
+    return box;
+  }
+
+  TPaintLog log;
+};
+
+TEST_F(TPaintTest, EachHandlerRepaintsOnlyTheRectangleItTouched) {
+  form.Ana->click();
+  form.Timer1->stop();
+  QApplication::processEvents();
+  log.regions.clear();
+
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const auto before = cells(maze);
+    tick();  // one dig: two cells, side by side
+    QApplication::processEvents();
+    const QRect dug = changedCells(before);
+    ASSERT_TRUE(dug.size() == QSize(19, 9) || dug.size() == QSize(9, 19)) << "not a two-cell dig";
+    ASSERT_EQ(log.regions.size(), 1u);
+    EXPECT_EQ(log.regions.front(), QRegion(dug));
+    log.regions.clear();
+  }
+
+  form.Sokudo->setValue(0);
+  form.Ana->click();
+  form.Timer1->stop();
+  QApplication::processEvents();
+  log.regions.clear();
+  tick();  // idle: nothing changes, so nothing is repainted
+  QApplication::processEvents();
+  EXPECT_TRUE(log.regions.empty());
+}
+
+// The board at a device-pixel ratio: each bitmap pixel must become a solid square of ratio^2
+// screen pixels in exactly its colour, with no blending between neighbours.
+TEST_F(TPaintTest, BoardShowsTheBitmapPixelForPixelAtOneAndTwoTimesScale) {
+  form.Sokudo->setValue(0);
+  form.Kabe->click();
+  const TBitmap& p = maze.Board.Picture;
+  for (int ratio : {1, 2}) {
+    SCOPED_TRACE(ratio);
+    QImage shown(form.Board->size() * ratio, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    form.Board->render(&shown);
+    int wrong = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        wrong += (shown.pixel(x, y) | 0xFF000000u) != p.pixel(x / ratio, y / ratio);
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+}  // namespace

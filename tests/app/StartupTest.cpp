@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QTimer>
+#include <stdexcept>
+
+#include "app/Application.h"
+#include "app/MainForm.h"
+
+namespace {
+
+TMazeApplication& app() { return *static_cast<TMazeApplication*>(QCoreApplication::instance()); }
+
+// An object whose event handler throws what it is told to.
+class TThrower final : public QObject {
+ public:
+  explicit TThrower(std::function<void()> raise) : raise_(std::move(raise)) {}
+
+ protected:
+  void customEvent(QEvent*) override { raise_(); }
+
+ private:
+  std::function<void()> raise_;
+};
+
+TEST(StartupTest, ApplicationAndWindowCarryTheirOwnTitles) {
+  EXPECT_EQ(QApplication::applicationName(), QStringLiteral("迷路生成法のテスト"));
+  EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("迷路生成法のテスト"));
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("mazetest"));
+  TmazeTest form;
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("迷路生成のテスト"));
+}
+
+TEST(StartupTest, ClosingTheWindowEndsTheProgramWithSuccess) {
+  const int code = app().run([] {
+    TmazeTest form;
+    form.show();
+    QTimer::singleShot(0, &form, &QWidget::close);
+    return QApplication::exec();
+  });
+  EXPECT_EQ(code, 0);
+}
+
+struct TEscape {
+  const char* name;
+  bool inHandler;  // thrown from an event handler while the loop runs, else at start-up
+  std::function<void()> raise;
+  const char* message;
+};
+
+void PrintTo(const TEscape& e, std::ostream* os) { *os << e.name; }
+
+class TEscapeTest : public ::testing::TestWithParam<TEscape> {
+ protected:
+  void SetUp() override {
+    app().setErrorBox([this](const QString& message) { shown.push_back(message); });
+  }
+  void TearDown() override { app().setErrorBox(nullptr); }
+
+  std::vector<QString> shown;
+};
+
+TEST_P(TEscapeTest, IsShownInTheErrorBoxAndTheProgramFails) {
+  const TEscape& e = GetParam();
+  const int code = app().run([&] {
+    TmazeTest form;
+    form.show();
+    TThrower thrower(e.raise);
+    if (!e.inHandler) e.raise();
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QTimer::singleShot(0, &form, &QWidget::close);
+    return QApplication::exec();
+  });
+  EXPECT_NE(code, 0);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown.front(), QString::fromUtf8(e.message));
+}
+
+const TEscape kEscapes[] = {
+    {"StandardAtStartUp", false, [] { throw std::runtime_error("描画できません"); }, "描画できません"},
+    {"OtherAtStartUp", false, [] { throw 42; }, ""},
+    {"StandardInHandler", true, [] { throw std::out_of_range("範囲外"); }, "範囲外"},
+    {"OtherInHandler", true, [] { throw "not an exception"; }, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Escapes, TEscapeTest, ::testing::ValuesIn(kEscapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartupTest, RealErrorBoxIsCriticalWithTheMessageAndTitle) {
+  QString text, title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  // Dismisses the box as soon as it is up, the way a user would.
+  QTimer dismiss;
+  QObject::connect(&dismiss, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    text = box->text();
+    title = box->windowTitle();
+    icon = box->icon();
+    box->accept();
+  });
+  dismiss.start(0);
+  const int code = app().run([]() -> int { throw std::runtime_error("壊れました"); });
+  dismiss.stop();
+  EXPECT_NE(code, 0);
+  EXPECT_EQ(text, QStringLiteral("壊れました"));
+  EXPECT_EQ(title, QStringLiteral("迷路生成法のテスト"));
+  EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+}  // namespace
