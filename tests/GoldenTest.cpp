@@ -29,7 +29,7 @@ TEST_P(GoldenTest, RunMatchesItsRecording) {
   EXPECT_EQ(cellHash, g.cells);
   EXPECT_EQ(bitmapHash, g.bitmap);
   if (HasFailure())
-    std::printf("    {%d, %d, %d, %llu, %d, 0x%016llXULL, 0x%016llXULL},\n", g.start, g.cols, g.rows,
+    std::printf("    {%d, %d, %d, %llu, %d, 0x%016llXULL, 0x%016llXULL},\n", static_cast<int>(g.start), g.cols, g.rows,
                 static_cast<unsigned long long>(g.seed), calls,
                 static_cast<unsigned long long>(cellHash), static_cast<unsigned long long>(bitmapHash));
 }

@@ -10,6 +10,7 @@ namespace {
 
 std::vector<int32_t> draws(TRandom& r, int count, int32_t n = 1000000) {
   std::vector<int32_t> out;
+  out.reserve(count);
   for (int i = 0; i < count; ++i) out.push_back(r.next(n));
   return out;
 }

@@ -1,0 +1,85 @@
+#include "tests/stress/Events.h"
+
+#include <algorithm>
+#include <climits>
+
+uint32_t TSeededEntropy::below(uint32_t n) {
+  return static_cast<uint32_t>(std::uniform_int_distribution<uint64_t>(0, n - 1)(engine_));
+}
+
+uint32_t TByteEntropy::below(uint32_t n) {
+  uint64_t value = 0;
+  for (uint64_t span = 1; span < n && pos_ < size_; span <<= 8)
+    value = (value << 8) | data_[pos_++];
+  return static_cast<uint32_t>(value % n);
+}
+
+std::string describe(const TEvent& event) {
+  switch (event.kind) {
+    case TEventKind::Tick: return "tick";
+    case TEventKind::ClickBou: return "click Bou";
+    case TEventKind::ClickAna: return "click Ana";
+    case TEventKind::ClickKabe: return "click Kabe";
+    case TEventKind::Speed: return "speed " + std::to_string(event.a);
+    case TEventKind::Resize:
+      return "resize " + std::to_string(event.a) + "x" + std::to_string(event.b);
+    case TEventKind::Reopen: return "close and reopen";
+  }
+  return "?";
+}
+
+int TEventGenerator::speedPosition() {
+  switch (entropy_.below(8)) {
+    case 0:
+    case 1: return 0;  // no-wait
+    case 2: return -static_cast<int>(entropy_.below(100)) - 1;
+    case 3: return 31 + static_cast<int>(entropy_.below(1000));
+    case 4: return entropy_.below(2) ? INT_MAX : INT_MIN;
+    default: return static_cast<int>(entropy_.below(31));
+  }
+}
+
+int TEventGenerator::boardSide(int max) {
+  switch (entropy_.below(10)) {
+    case 0: return static_cast<int>(entropy_.below(25));  // around 0 and 10 px
+    case 1:
+    case 2: return 60 + static_cast<int>(entropy_.below(25));  // around 70 px
+    case 3:
+      return 10 * static_cast<int>(entropy_.below(40)) + static_cast<int>(entropy_.below(3)) - 1;
+    case 4:
+    case 5:
+    case 6: return 70 + static_cast<int>(entropy_.below(200));  // grids of 7 to 27
+    case 7:
+    case 8: return static_cast<int>(entropy_.below(601));
+    default: return static_cast<int>(entropy_.below(static_cast<uint32_t>(max) + 1));
+  }
+}
+
+TEvent TEventGenerator::next() {
+  if (pendingTicks_ > 0) {
+    --pendingTicks_;
+    return {};
+  }
+  const uint32_t pick = entropy_.below(64);
+  if (pick < 30) return {};
+  if (pick < 38) {
+    pendingTicks_ = static_cast<int>(entropy_.below(entropy_.below(4) != 0 ? 16 : 160));
+    return {};
+  }
+  if (pick < 41) return {TEventKind::ClickBou};
+  if (pick < 44) return {TEventKind::ClickAna};
+  if (pick < 47) return {TEventKind::ClickKabe};
+  if (pick < 55) return {TEventKind::Speed, speedPosition()};
+  if (pick < 63) {
+    // A whole 8K screen is rare: its picture alone is 130 MB to fill and check.
+    if (entropy_.below(1024) == 0) {
+      if (entropy_.below(2)) return {TEventKind::Resize, 7680, 4320};
+      return {TEventKind::Resize, static_cast<int>(entropy_.below(7681)),
+              static_cast<int>(entropy_.below(4321))};
+    }
+    const int width = std::max(boardSide(1920), 0);
+    const int height = std::max(boardSide(1080), 0);
+    return {TEventKind::Resize, width, height};
+  }
+  return {entropy_.below(8) == 0 ? TEventKind::Reopen : TEventKind::Tick};
+}

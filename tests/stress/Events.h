@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <string>
+
+// Where the random user comes from: a seeded sequence for the stress test, the fuzzer's bytes for
+// the fuzz target. Both decode through the same generator, so a byte string and a seed describe
+// the same kind of session.
+class TEntropy {
+ public:
+  virtual ~TEntropy() = default;
+  // Uniform-ish in 0 .. n-1 (n >= 1).
+  virtual uint32_t below(uint32_t n) = 0;
+  virtual bool exhausted() const = 0;
+};
+
+class TSeededEntropy final : public TEntropy {
+ public:
+  explicit TSeededEntropy(uint64_t seed) : engine_(seed) {}
+  uint32_t below(uint32_t n) override;
+  bool exhausted() const override { return false; }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// Reads as few bytes as n needs; once the bytes run out every draw gives 0.
+class TByteEntropy final : public TEntropy {
+ public:
+  TByteEntropy(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  uint32_t below(uint32_t n) override;
+  bool exhausted() const override { return pos_ >= size_; }
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  size_t pos_ = 0;
+};
+
+enum class TEventKind : uint8_t { Tick, ClickBou, ClickAna, ClickKabe, Speed, Resize, Reopen };
+
+// One thing the user does, or one tick of the step timer.
+struct TEvent {
+  TEventKind kind = TEventKind::Tick;
+  int a = 0;  // speed position, or new board width
+  int b = 0;  // new board height
+};
+
+std::string describe(const TEvent& event);
+
+// Turns entropy into a plausible session: mostly timer ticks (often in bursts, so runs at the
+// normal speeds get to finish), clicks, speed changes in and out of range and resizes biased
+// towards the 10- and 70-pixel edges, with whole-8K boards rare.
+class TEventGenerator {
+ public:
+  explicit TEventGenerator(TEntropy& entropy) : entropy_(entropy) {}
+  TEvent next();
+
+ private:
+  int speedPosition();
+  int boardSide(int max);
+
+  TEntropy& entropy_;
+  int pendingTicks_ = 0;
+};

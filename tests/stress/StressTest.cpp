@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/stress/Events.h"
+#include "tests/stress/Session.h"
+
+namespace {
+
+uint64_t fromEnvironment(const char* name, uint64_t fallback) {
+  const char* text = std::getenv(name);
+  return text && *text ? std::strtoull(text, nullptr, 0) : fallback;
+}
+
+// MAZE_STRESS_EVENTS and MAZE_STRESS_SEED make a longer or a different run.
+TEST(StressTest, RandomUserEventsKeepTheMazeAndItsPictureSound) {
+  const uint64_t seed = fromEnvironment("MAZE_STRESS_SEED", 5);
+  const uint64_t events = fromEnvironment("MAZE_STRESS_EVENTS", 100000);
+  TSeededEntropy entropy(seed);
+  TEventGenerator generator(entropy);
+  TSession session(seed);
+  for (uint64_t i = 0; i < events; ++i) {
+    const TEvent event = generator.next();
+    const std::string fault = session.apply(event);
+    ASSERT_EQ(fault, "") << "seed " << seed << ", event " << i << " (" << describe(event) << ")";
+  }
+  ASSERT_EQ(session.finish(), "") << "seed " << seed << ", after the last event";
+  std::cout << events << " events, " << session.ticks() << " ticks, " << session.finishedRuns()
+            << " finished runs (seed " << seed << ")\n";
+  EXPECT_GT(session.finishedRuns(), 100) << "the events should let many runs finish";
+}
+
+// A window's whole life: every method at no-wait and at a normal speed, resizes, closing. In the
+// sanitizer build LeakSanitizer checks that nothing of it is left behind.
+TEST(StressTest, WholeSessionEndsClean) {
+  TSession session(5);
+  const TEvent script[] = {
+      {TEventKind::Speed, 0},  {TEventKind::ClickBou},           {TEventKind::ClickAna},
+      {TEventKind::ClickKabe}, {TEventKind::Resize, 1920, 1080}, {TEventKind::ClickKabe},
+      {TEventKind::Speed, 1},  {TEventKind::Resize, 90, 110},    {TEventKind::ClickBou},
+      {TEventKind::Speed, 30}, {TEventKind::ClickAna},           {TEventKind::Resize, 0, 0},
+      {TEventKind::ClickKabe}, {TEventKind::Resize, 300, 200},   {TEventKind::ClickKabe},
+  };
+  for (const TEvent& event : script) {
+    ASSERT_EQ(session.apply(event), "") << describe(event);
+    for (int i = 0; i < 40; ++i)
+      ASSERT_EQ(session.apply({}), "") << describe(event) << ", tick " << i;
+  }
+  ASSERT_EQ(session.finish(), "");
+  EXPECT_GE(session.finishedRuns(), 7);
+}
+
+}  // namespace
