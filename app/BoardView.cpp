@@ -11,8 +11,10 @@ TBoardView::TBoardView(const TBitmap& picture, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
-void TBoardView::showChanged(TRect changed) {
-  if (!changed.empty()) update(changed.left, changed.top, changed.width(), changed.height());
+void TBoardView::showChanged(const std::vector<TRect>& changed) {
+  QRegion region;
+  for (const TRect& r : changed) region += QRect(r.left, r.top, r.width(), r.height());
+  if (!region.isEmpty()) update(region);
 }
 
 void TBoardView::wrapPicture() {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 #include "maze/Bitmap.h"
 
@@ -12,8 +13,9 @@ class TBoardView final : public QWidget {
  public:
   TBoardView(const TBitmap& picture, QWidget* parent);
 
-  // Asks for a repaint of the part of the bitmap that changed.
-  void showChanged(TRect changed);
+  // Asks for one repaint of the parts of the bitmap that changed. Scattered changes on a large
+  // board (a wall turning permanent and the next one starting far away) repaint just those parts.
+  void showChanged(const std::vector<TRect>& changed);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -83,10 +83,13 @@ void TmazeTest::resizeEvent(QResizeEvent* event) {
   onResize();
 }
 
-void TmazeTest::showChanges() { Board->showChanged(maze_.Board.Picture.takeDirty()); }
+void TmazeTest::showChanges() { Board->showChanged(maze_.Board.Picture.takeDirtyRects()); }
 
 void TmazeTest::mzMake() {
+  // Only the timer's own ticks keep the pace; a direct call is exactly one driver call.
+  const bool extra = sender() == Timer1 && timerPort_.owesExtraTick();
   maze_.mzMake();
+  if (extra && maze_.mzMode != mmIdle) maze_.mzMake();
   showChanges();
 }
 

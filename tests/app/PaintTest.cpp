@@ -63,6 +63,20 @@ TEST_F(TPaintTest, EachHandlerRepaintsOnlyTheRectangleItTouched) {
   EXPECT_TRUE(log.regions.empty());
 }
 
+// Two cells far apart changed in one handler repaint those two squares, not the board between.
+TEST_F(TPaintTest, ScatteredChangesRepaintOnlyTheirCells) {
+  form.resize(1920, 1080);
+  QApplication::processEvents();
+  log.regions.clear();
+  maze.mzSet(1, 1, ceWall);
+  maze.mzSet(maze.mzCols - 2, maze.mzRows - 2, ceWall);
+  tick();  // idle: the tick only shows what was written
+  QApplication::processEvents();
+  ASSERT_EQ(log.regions.size(), 1u);
+  EXPECT_EQ(log.regions.front(),
+            QRegion(cellRect(1, 1)) + QRegion(cellRect(maze.mzCols - 2, maze.mzRows - 2)));
+}
+
 // The board at a device-pixel ratio: each bitmap pixel must become a solid square of ratio^2
 // screen pixels in exactly its colour, with no blending between neighbours.
 TEST_F(TPaintTest, BoardShowsTheBitmapPixelForPixelAtOneAndTwoTimesScale) {

@@ -1,0 +1,91 @@
+// The real window: how many phase calls a second its timer achieves at the fastest speed
+// positions, and how much memory it holds with a whole 8K board. Runs on Qt's offscreen platform
+// unless another one is asked for.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <fstream>
+#include <string>
+
+#include "app/MainForm.h"
+
+namespace {
+
+// Phase calls per second while a run is under way, over at least two seconds. The board is large
+// enough that the run does not end before the measurement does. Bar-toppling is used because its
+// cursor tells how many pillars, and so how many step calls, are done.
+void pace(benchmark::State& state, int position) {
+  for (auto _ : state) {
+    TmazeTest form;
+    form.resize(1920, 1080);
+    form.show();
+    QApplication::processEvents();
+    form.Sokudo->setValue(position);
+    long ticks = 0;
+    QObject::connect(form.Timer1, &QTimer::timeout, [&] { ++ticks; });
+    form.Bou->click();
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer::singleShot(2500, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    const TMaze& maze = form.maze();
+    const long steps = static_cast<long>((maze.mzY - 2) / 2) * ((maze.mzCols - 3) / 2) + (maze.mzX - 2) / 2;
+    state.SetIterationTime(seconds);
+    state.counters["calls_per_s"] = static_cast<double>(steps) / seconds;
+    state.counters["ticks_per_s"] = static_cast<double>(ticks) / seconds;
+    state.counters["interval_ms"] = form.Timer1->interval();
+    state.counters["still_running"] = maze.mzMode == mmBouStep;
+  }
+}
+
+// Peak resident memory in MiB since the last reset.
+double peakResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+void memory8K(benchmark::State& state) {
+  for (auto _ : state) {
+    resetPeakResident();
+    const double before = peakResidentMiB();
+    TmazeTest form;
+    form.resize(7680, 4320);
+    form.show();
+    QApplication::processEvents();
+    form.Sokudo->setValue(0);
+    form.Kabe->click();
+    QApplication::processEvents();
+    const TMaze& maze = form.maze();
+    state.counters["peak_MiB"] = peakResidentMiB();
+    state.counters["before_MiB"] = before;
+    state.counters["cells_MiB"] = static_cast<double>(maze.mzCols) * maze.mzRows * 4 / (1 << 20);
+    state.counters["bitmap_MiB"] = static_cast<double>(maze.Board.Width) * maze.Board.Height * 4 / (1 << 20);
+  }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(pace, position1, 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(pace, position10, 10)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(memory8K)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
