@@ -16,6 +16,7 @@ stage "cppcheck"
 scripts/cppcheck.sh
 stage "leaks (valgrind)"
 scripts/leaks.sh build/default/tests/stress/maze_stress --gtest_filter=StressTest.WholeSessionEndsClean
+scripts/leaks.sh build/default/tests/app/mazeapp_tests --gtest_filter=SessionTest.*
 stage "fuzz target over its corpus"
 scripts/fuzz.sh --corpus-only
 stage "done"
