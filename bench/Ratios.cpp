@@ -18,9 +18,12 @@ void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
 
 void TRatioReporter::Finalize() {
   ConsoleReporter::Finalize();
+  // By name, or by name followed by a "/..." suffix such as "/iterations:5".
   auto find = [this](const std::string& name) -> const Run* {
-    auto it = runs_.find(name);
-    return it == runs_.end() ? nullptr : &it->second;
+    auto it = runs_.lower_bound(name);
+    if (it == runs_.end()) return nullptr;
+    if (it->first == name || it->first.rfind(name + "/", 0) == 0) return &it->second;
+    return nullptr;
   };
   auto counter = [](const Run* run, const char* name) {
     auto it = run->counters.find(name);

@@ -35,8 +35,7 @@ void TMaze::mzAnaStep() {
     }
     // The undug cell the scan found only proves work remains; the digger restarts from a
     // uniformly random dug cell instead.
-    do mzRandomPos();
-    while (!latticeOpen(mzX, mzY));
+    mzRandomOpenPos();
   }
 
   int32_t d = 0;

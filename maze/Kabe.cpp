@@ -36,8 +36,7 @@ void TMaze::kabeRecolourWall(int32_t value) {
 }
 
 void TMaze::kabeStartWall() {
-  do mzRandomPos();
-  while (!latticeOpen(mzX, mzY));
+  mzRandomOpenPos();
   mzSet(mzX, mzY, ceGrowing);
 }
 

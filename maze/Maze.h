@@ -76,6 +76,20 @@ class TMaze {
     mzX = 2 + 2 * mzRandom((mzCols - 3) / 2);
     mzY = 2 + 2 * mzRandom((mzRows - 3) / 2);
   }
+  // Repeats mzRandomPos until the cursor cell reads open: the random restart of two methods,
+  // which near the end of a run on a large board may take hundreds of thousands of draws.
+  void mzRandomOpenPos() {
+    const int32_t cols = (mzCols - 3) / 2;
+    const int32_t rows = (mzRows - 3) / 2;
+    int32_t x = 0;
+    int32_t y = 0;
+    do {
+      x = 2 + 2 * mzRandom(cols);
+      y = 2 + 2 * mzRandom(rows);
+    } while (!latticeOpen(x, y));
+    mzX = x;
+    mzY = y;
+  }
   int32_t mzRandom(int32_t n) { return mzRng.next(n); }
   void mzRandomize() { mzRng.randomize(); }
 
@@ -135,7 +149,8 @@ class TMaze {
     return x >= 2 && y >= 2 && x <= mzCols - 3 && y <= mzRows - 3 && ((x | y) & 1) == 0;
   }
   size_t latticeIndex(int32_t x, int32_t y) const {
-    return static_cast<size_t>(x / 2 - 1) + static_cast<size_t>(y / 2 - 1) * latticeCols_;
+    // Only ever asked for lattice cells, whose coordinates are positive and even.
+    return static_cast<size_t>((x >> 1) - 1) + static_cast<size_t>((y >> 1) - 1) * latticeCols_;
   }
   // Same as mzGet(x, y) == ceOpen for a lattice cell, without touching the cells.
   bool latticeOpen(int32_t x, int32_t y) const {
