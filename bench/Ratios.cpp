@@ -1,5 +1,7 @@
 #include "bench/Ratios.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace {
@@ -9,6 +11,9 @@ constexpr const char* kSmall = "600x375";
 constexpr const char* kLarge = "7680x4295";
 
 }  // namespace
+
+TRatioReporter::TRatioReporter()
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 
 void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);

@@ -11,6 +11,8 @@
 // and the worst single phase call.
 class TRatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so that saved figures stay plain text.
+  TRatioReporter();
   void ReportRuns(const std::vector<Run>& runs) override;
   void Finalize() override;
 

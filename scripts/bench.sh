@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target maze_bench window_bench
-build/default/bench/maze_bench --benchmark_color=false "$@"
-QT_QPA_PLATFORM=offscreen build/default/bench/window_bench --benchmark_color=false "$@"
+build/default/bench/maze_bench "$@"
+QT_QPA_PLATFORM=offscreen build/default/bench/window_bench "$@"
