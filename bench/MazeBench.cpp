@@ -33,23 +33,12 @@ void setCellCounter(benchmark::State& state, const TMaze& maze) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// Generation and solve, in one no-wait call as the window runs it.
-void wholeRun(benchmark::State& state, Method method, Board board) {
+// With no-wait, generation and solve in one call as the window runs them; without, the start
+// phase alone: the floor every run pays, painting its start pattern over the whole board.
+void runFromStart(benchmark::State& state, Method method, Board board, bool noWait) {
   TMaze maze;
   maze.mzResize(board.width, board.height);
-  maze.mzFast = true;
-  for (auto _ : state) {
-    maze.mzRng.pin(kSeed);
-    maze.mzMode = method.start;
-    maze.mzMake();
-  }
-  setCellCounter(state, maze);
-}
-
-// The floor every run pays: painting the start pattern over the whole board.
-void startPattern(benchmark::State& state, Method method, Board board) {
-  TMaze maze;
-  maze.mzResize(board.width, board.height);
+  maze.mzFast = noWait;
   for (auto _ : state) {
     maze.mzRng.pin(kSeed);
     maze.mzMode = method.start;
@@ -103,12 +92,10 @@ void worstPhase(benchmark::State& state, Method method, Board board) {
 void registerAll() {
   for (const Method& m : kMethods) {
     for (const Board& b : kBoards) {
-      benchmark::RegisterBenchmark((std::string("WholeRun/") + m.name + "/" + b.name).c_str(),
-                                   wholeRun, m, b)
-          ->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark((std::string("StartPattern/") + m.name + "/" + b.name).c_str(),
-                                   startPattern, m, b)
-          ->Unit(benchmark::kMillisecond);
+      for (bool noWait : {true, false}) {
+        const std::string name = std::string(noWait ? "WholeRun/" : "StartPattern/") + m.name + "/" + b.name;
+        benchmark::RegisterBenchmark(name.c_str(), runFromStart, m, b, noWait)->Unit(benchmark::kMillisecond);
+      }
     }
     const Board& large = kBoards[2];
     benchmark::RegisterBenchmark((std::string("WorstPhase/") + m.name + "/" + large.name).c_str(),

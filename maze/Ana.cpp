@@ -9,9 +9,7 @@ void TMaze::mzAnaInit() {
     mzMode = mmIdle;
     return;
   }
-  for (int32_t y = 0; y < mzRows; ++y)
-    for (int32_t x = 0; x < mzCols; ++x)
-      mzSet(x, y, (x > 0 && x < mzCols - 1 && y > 0 && y < mzRows - 1) ? ceWall : ceOpen);
+  mzFillRing(ceOpen, ceWall);
   mzRandomPos();
   mzMode = mmAnaStep;
   mzSet(mzX, mzY, ceOpen);

@@ -9,9 +9,7 @@ void TMaze::mzKabeInit() {
     mzMode = mmIdle;
     return;
   }
-  for (int32_t y = 0; y < mzRows; ++y)
-    for (int32_t x = 0; x < mzCols; ++x)
-      mzSet(x, y, (x > 0 && x < mzCols - 1 && y > 0 && y < mzRows - 1) ? ceOpen : ceWall);
+  mzFillRing(ceWall, ceOpen);
   mzRandomPos();
   mzMode = mmKabeStep;
   mzSet(mzX, mzY, ceGrowing);

@@ -66,6 +66,12 @@ void TMaze::mzSet(int32_t x, int32_t y, int32_t value) {
   paintQueue_.push_back(index);
 }
 
+void TMaze::mzFillRing(int32_t ring, int32_t inside) {
+  for (int32_t y = 0; y < mzRows; ++y)
+    for (int32_t x = 0; x < mzCols; ++x)
+      mzSet(x, y, (x > 0 && x < mzCols - 1 && y > 0 && y < mzRows - 1) ? inside : ring);
+}
+
 void TMaze::noteWrite(int32_t x, int32_t y, size_t index, int32_t value) {
   if (((x | y) & 1) == 0 && isLattice(x, y)) {
     const size_t i = latticeIndex(x, y);

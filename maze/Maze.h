@@ -140,6 +140,9 @@ class TMaze {
 
  private:
   void clickStart(TMzMode start);
+  // A start pattern: the outermost ring of cells one value, everything inside it the other,
+  // written row by row.
+  void mzFillRing(int32_t ring, int32_t inside);
   // A method needs at least 7x7 cells, and the cells themselves: without storage every read
   // gives open and no phase would ever find the walls that end it.
   bool canStart() const { return mzCols >= 7 && mzRows >= 7 && mzCells; }

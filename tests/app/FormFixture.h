@@ -38,6 +38,16 @@ class TFormTest : public ::testing::Test {
     return true;
   }
 
+  // A core without a window, on the board's size and the same seed, after the method's start
+  // phase: what the window must show after a click.
+  template <class TMethodLike>
+  std::unique_ptr<TMaze> bareAfterStart(const TMethodLike& m) const {
+    auto bare = makeMaze(form.Board->width(), form.Board->height(), kSeed);
+    bare->mzMode = m.start;
+    bare->mzMake();
+    return bare;
+  }
+
   QRect cellRect(int32_t x, int32_t y) const {
     return {maze.mzOrgX + TMaze::kPitch * x, maze.mzOrgY + TMaze::kPitch * y, TMaze::kFill,
             TMaze::kFill};

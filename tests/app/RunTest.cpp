@@ -31,9 +31,7 @@ TEST_P(TRunTest, NoWaitClickPaintsPerfectMazeAndRouteBeforeReturning) {
 TEST_P(TRunTest, NormalSpeedShowsStartPatternAtOnceAndStepsOnTheNextTick) {
   const TMethod& m = GetParam();
   form.Sokudo->setValue(30);
-  auto bare = makeMaze(form.Board->width(), form.Board->height(), kSeed);
-  bare->mzMode = m.start;
-  bare->mzMake();
+  auto bare = bareAfterStart(m);
 
   (form.*m.button)->click();
   EXPECT_EQ(maze.mzMode, m.step);
@@ -55,9 +53,7 @@ TEST_P(TRunTest, ClickDuringRunStartsAfresh) {
   for (int i = 0; i < 20; ++i) tick();
 
   maze.mzRng.pin(kSeed);
-  auto bare = makeMaze(form.Board->width(), form.Board->height(), kSeed);
-  bare->mzMode = m.start;
-  bare->mzMake();
+  auto bare = bareAfterStart(m);
   (form.*m.button)->click();
   EXPECT_EQ(maze.mzMode, m.step);
   EXPECT_EQ(cells(maze), cells(*bare));
