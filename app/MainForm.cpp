@@ -1,11 +1,10 @@
 #include "app/MainForm.h"
 
-#include <algorithm>
-
 #include <QFont>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/BoardView.h"
 
@@ -27,9 +26,7 @@ QFont designFont() {
 }  // namespace
 
 TmazeTest::TmazeTest(QWidget* parent)
-    : QWidget(parent),
-      Timer1(new QTimer(this)),
-      timerPort_(*Timer1) {
+    : QWidget(parent), Timer1(new QTimer(this)), timerPort_(*Timer1) {
   setWindowTitle(QStringLiteral("迷路生成のテスト"));
   setFont(designFont());
   QPalette face = palette();

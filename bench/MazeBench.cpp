@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "bench/Ratios.h"
 #include "maze/Maze.h"
@@ -16,7 +16,8 @@ struct Board {
   const char* name;
   int width, height;
 };
-constexpr Board kBoards[] = {{"600x375", 600, 375}, {"1920x1055", 1920, 1055}, {"7680x4295", 7680, 4295}};
+constexpr Board kBoards[] = {
+    {"600x375", 600, 375}, {"1920x1055", 1920, 1055}, {"7680x4295", 7680, 4295}};
 
 struct Method {
   const char* name;
@@ -93,8 +94,10 @@ void registerAll() {
   for (const Method& m : kMethods) {
     for (const Board& b : kBoards) {
       for (bool noWait : {true, false}) {
-        const std::string name = std::string(noWait ? "WholeRun/" : "StartPattern/") + m.name + "/" + b.name;
-        benchmark::RegisterBenchmark(name.c_str(), runFromStart, m, b, noWait)->Unit(benchmark::kMillisecond);
+        const std::string name =
+            std::string(noWait ? "WholeRun/" : "StartPattern/") + m.name + "/" + b.name;
+        benchmark::RegisterBenchmark(name.c_str(), runFromStart, m, b, noWait)
+            ->Unit(benchmark::kMillisecond);
       }
     }
     const Board& large = kBoards[2];

@@ -52,9 +52,10 @@ void TRatioReporter::Finalize() {
       std::printf("  %-5s time per cell, %s over %s: %6.2f (target <= 1.5)\n", method, kLarge,
                   kSmall, counter(large, "per_cell") / counter(small, "per_cell"));
     if (const Run* worst = find("WorstPhase/" + m + "/" + kLarge))
-      std::printf("  %-5s longest call on %s over %.0f calls (target <= 1 ms): step %.3f ms, "
-                  "start %.3f ms, solve %.3f ms\n",
-                  method, kLarge, counter(worst, "calls"), counter(worst, "step_ms"),
-                  counter(worst, "start_ms"), counter(worst, "solve_ms"));
+      std::printf(
+          "  %-5s longest call on %s over %.0f calls (target <= 1 ms): step %.3f ms, "
+          "start %.3f ms, solve %.3f ms\n",
+          method, kLarge, counter(worst, "calls"), counter(worst, "step_ms"),
+          counter(worst, "start_ms"), counter(worst, "solve_ms"));
   }
 }

@@ -36,7 +36,8 @@ void pace(benchmark::State& state, int position) {
     loop.exec();
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     const TMaze& maze = form.maze();
-    const long steps = static_cast<long>((maze.mzY - 2) / 2) * ((maze.mzCols - 3) / 2) + (maze.mzX - 2) / 2;
+    const long steps =
+        static_cast<long>((maze.mzY - 2) / 2) * ((maze.mzCols - 3) / 2) + (maze.mzX - 2) / 2;
     state.SetIterationTime(seconds);
     state.counters["calls_per_s"] = static_cast<double>(steps) / seconds;
     state.counters["ticks_per_s"] = static_cast<double>(ticks) / seconds;
@@ -70,7 +71,8 @@ void memory8K(benchmark::State& state) {
     state.counters["peak_MiB"] = peakResidentMiB();
     state.counters["before_MiB"] = before;
     state.counters["cells_MiB"] = static_cast<double>(maze.mzCols) * maze.mzRows * 4 / (1 << 20);
-    state.counters["bitmap_MiB"] = static_cast<double>(maze.Board.Width) * maze.Board.Height * 4 / (1 << 20);
+    state.counters["bitmap_MiB"] =
+        static_cast<double>(maze.Board.Width) * maze.Board.Height * 4 / (1 << 20);
   }
 }
 

@@ -10,8 +10,7 @@ void TMaze::mzBouInit() {
     return;
   }
   for (int32_t y = 0; y < mzRows; ++y)
-    for (int32_t x = 0; x < mzCols; ++x)
-      mzSet(x, y, (x % 2 == 0 && y % 2 == 0) ? ceWall : ceOpen);
+    for (int32_t x = 0; x < mzCols; ++x) mzSet(x, y, (x % 2 == 0 && y % 2 == 0) ? ceWall : ceOpen);
   for (int32_t x = 0; x < mzCols; ++x) {
     mzSet(x, 0, ceWall);
     mzSet(x, mzRows - 1, ceWall);

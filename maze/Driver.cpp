@@ -18,9 +18,7 @@ void TMaze::mzMakePhases() {
       case mmKabeStart: mzKabeInit(); break;
       case mmKabeStep: mzKabeStep(); break;
       case mmSolve: mzSolve(); break;
-      default:
-        Timer1->setEnabled(false);
-        return;
+      default: Timer1->setEnabled(false); return;
     }
   } while (mzFast && mzMode != mmIdle);
 }

@@ -83,7 +83,8 @@ void TMaze::noteWrite(int32_t x, int32_t y, size_t index, int32_t value) {
       openLattice_ += isOpen ? 1 : -1;
     }
   }
-  if (value == ceGrowing && mzCells[index] != ceGrowing) growing_.push_back(static_cast<uint32_t>(index));
+  if (value == ceGrowing && mzCells[index] != ceGrowing)
+    growing_.push_back(static_cast<uint32_t>(index));
 }
 
 void TMaze::paintCell(size_t index) {

@@ -11,7 +11,7 @@
 
 // Cell values, stored as int32.
 enum TMzCell : int32_t {
-  ceOpen = 0,     // floor; also what every read outside the grid gives
+  ceOpen = 0,  // floor; also what every read outside the grid gives
   ceWall = 1,
   ceGrowing = 2,  // the wall the wall-extending method is still drawing
   ceRoute = 3,    // the solver's route
@@ -45,8 +45,8 @@ struct TMzColors {
 
 // Timer interval in ms for each speed-bar position; 0 is no-wait (a whole run in one call).
 inline constexpr std::array<int, 31> mzSpeeds = {
-    0,   1,   2,   3,   3,   4,   4,   5,   6,   8,   10,  12,  15,  19,  25, 31,
-    39,  50,  63,  79,  100, 125, 158, 199, 251, 316, 398, 501, 630, 794, 1000};
+    0,  1,  2,  3,  3,   4,   4,   5,   6,   8,   10,  12,  15,  19,  25,  31,
+    39, 50, 63, 79, 100, 125, 158, 199, 251, 316, 398, 501, 630, 794, 1000};
 
 // The whole maze: grid, cursor, goal, mode and no-wait flag, the generation methods, the solver
 // and the step driver. It reaches the outside only through Board and Timer1, so it runs the
@@ -64,7 +64,8 @@ class TMaze {
   // Grid and board.
   void mzLayout();
   int32_t mzGet(int32_t x, int32_t y) const {
-    return inGrid(x, y) ? mzCells[static_cast<size_t>(x) + static_cast<size_t>(y) * mzCols] : ceOpen;
+    return inGrid(x, y) ? mzCells[static_cast<size_t>(x) + static_cast<size_t>(y) * mzCols]
+                        : ceOpen;
   }
   // Stores the value; the cell's square is painted by the next mzFlush, which every driver call
   // ends with, so the picture is complete whenever a handler returns.

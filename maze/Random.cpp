@@ -29,9 +29,10 @@ void TRandom::randomize() {
     reseed(splitmix64(pinnedSeed_ + counter_));
     return;
   }
-  const auto now = static_cast<uint64_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count());
-  reseed(splitmix64(now) ^ splitmix64(systemEntropy()) ^ splitmix64(counter_ * 0xD1B54A32D192ED03ULL));
+  const auto now =
+      static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  reseed(splitmix64(now) ^ splitmix64(systemEntropy()) ^
+         splitmix64(counter_ * 0xD1B54A32D192ED03ULL));
 }
 
 void TRandom::pin(uint64_t seed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "maze/Mersenne.h"
 
 // The program's one pseudo-random sequence. The engine is fixed and the bounded draw is our own,

@@ -12,6 +12,8 @@ stage "sanitizer build and tests"
 cmake --workflow --preset asan
 stage "clang-tidy"
 scripts/tidy.sh
+stage "format"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 stage "cppcheck"
 scripts/cppcheck.sh
 stage "leaks (valgrind)"

@@ -24,12 +24,11 @@ TEST(AnaTest, StartPatternIsWallInsideAnOpenRingAndOneDugCell) {
 // Each dig opens one new lattice cell and the cell between it and a dug one; the call after the
 // last dig hands over to the solver and changes nothing.
 TEST(AnaTest, EachCallDigsOneStretchUntilTheLatticeIsDug) {
-  const struct {
-    int32_t cols, rows;
-  } grids[] = {{7, 7}, {21, 15}, {59, 37}};
+  const struct { int32_t cols, rows; } grids[] = {{7, 7}, {21, 15}, {59, 37}};
   for (auto [cols, rows] : grids) {
     for (uint64_t seed : {1u, 2u, 3u}) {
-      SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows) + " seed " + std::to_string(seed));
+      SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows) + " seed " +
+                   std::to_string(seed));
       auto maze = makeGrid(cols, rows, seed);
       maze->mzAnaInit();
       const int lattice = ((cols - 3) / 2) * ((rows - 3) / 2);

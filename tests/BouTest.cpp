@@ -16,7 +16,8 @@ TEST_P(BouRunTest, EndsInAPerfectMazeWithItsRoute) {
   auto maze = makeGrid(grid.cols, grid.rows, seed);
   const TRunCount run = runMethod(*maze, mmBouStart);
   EXPECT_EQ(run.starts, 1);
-  EXPECT_EQ(run.steps, ((grid.cols - 3) / 2) * ((grid.rows - 3) / 2)) << "one call per inner pillar";
+  EXPECT_EQ(run.steps, ((grid.cols - 3) / 2) * ((grid.rows - 3) / 2))
+      << "one call per inner pillar";
   EXPECT_EQ(run.solves, 1);
   EXPECT_EQ(maze->mzX, 1);
   EXPECT_EQ(maze->mzY, 1);
@@ -66,7 +67,8 @@ TEST(BouTest, EachStepTopplesOneBarFromItsPillar) {
         const int32_t y = static_cast<int32_t>(i / 21);
         EXPECT_EQ(before[i], ceOpen);
         EXPECT_EQ(after[i], ceWall);
-        EXPECT_EQ(std::abs(x - px) + std::abs(y - py), 1) << "bar not next to pillar " << px << "," << py;
+        EXPECT_EQ(std::abs(x - px) + std::abs(y - py), 1)
+            << "bar not next to pillar " << px << "," << py;
         if (y < py) {
           EXPECT_EQ(py, 2) << "pillar " << px << "," << py << " toppled up";
         }

@@ -100,8 +100,8 @@ TEST(SpeedTest, PositionsGiveTheTableIntervalOrNoWait) {
     int position;
     int interval;
     bool fast;
-  } cases[] = {{20, 100, false}, {0, 100, true},   {3, 3, false},    {4, 3, false},
-               {5, 4, false},    {6, 4, false},    {-7, 4, true},    {1, 1, false},
+  } cases[] = {{20, 100, false}, {0, 100, true},   {3, 3, false},     {4, 3, false},
+               {5, 4, false},    {6, 4, false},    {-7, 4, true},     {1, 1, false},
                {10, 10, false},  {29, 794, false}, {30, 1000, false}, {99, 1000, false}};
   for (auto c : cases) {
     maze.mzSpeedChg(c.position);

@@ -41,13 +41,12 @@ TEST_P(LayoutTest, FitsTheGridAndClearsEverything) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, LayoutTest,
-    testing::Values(LayoutCase{600, 375, 59, 37, 5, 2, true},   // the designed board
-                    LayoutCase{60, 375, 5, 37, 5, 2, false},    // 6 columns made odd: too few
+    testing::Values(LayoutCase{600, 375, 59, 37, 5, 2, true},  // the designed board
+                    LayoutCase{60, 375, 5, 37, 5, 2, false},   // 6 columns made odd: too few
                     LayoutCase{69, 200, 5, 19, 9, 5, false},
-                    LayoutCase{70, 70, 7, 7, 0, 0, true},       // the smallest grid
-                    LayoutCase{619, 80, 61, 7, 4, 5, true},
-                    LayoutCase{629, 79, 61, 7, 9, 4, true},
-                    LayoutCase{9, 375, -1, 37, 9, 2, false},    // 0 columns made odd
+                    LayoutCase{70, 70, 7, 7, 0, 0, true},  // the smallest grid
+                    LayoutCase{619, 80, 61, 7, 4, 5, true}, LayoutCase{629, 79, 61, 7, 9, 4, true},
+                    LayoutCase{9, 375, -1, 37, 9, 2, false},  // 0 columns made odd
                     LayoutCase{0, 0, -1, -1, 5, 5, false}));
 
 TEST(GridTest, BeforeAnyLayoutTheGridIs1x1WithoutStorage) {
@@ -87,7 +86,8 @@ TEST(GridTest, EachValuePaintsItsColourAndOpenRepaints) {
   const struct {
     int32_t value;
     uint32_t colour;
-  } cases[] = {{ceWall, c.clWindowText}, {ceGrowing, c.clRed}, {ceRoute, c.clRed}, {ceOpen, c.clWindow}};
+  } cases[] = {
+      {ceWall, c.clWindowText}, {ceGrowing, c.clRed}, {ceRoute, c.clRed}, {ceOpen, c.clWindow}};
   for (auto [value, colour] : cases) {
     maze->Board.Picture.takeDirty();
     maze->mzSet(0, 0, value);
@@ -139,7 +139,8 @@ TEST(GridTest, RandomPosDrawsEvenCellsInsideTheBorder) {
     maze->mzRandomPos();
     seen.insert({maze->mzX, maze->mzY});
   }
-  EXPECT_EQ(seen, (std::set<std::pair<int32_t, int32_t>>{{2, 2}, {4, 2}, {6, 2}, {2, 4}, {4, 4}, {6, 4}}));
+  EXPECT_EQ(seen, (std::set<std::pair<int32_t, int32_t>>{
+                      {2, 2}, {4, 2}, {6, 2}, {2, 4}, {4, 4}, {6, 4}}));
 }
 
 // Many writes to the same cells within one call paint each cell once, in its final colour.
@@ -187,7 +188,8 @@ TEST(BitmapTest, DirtyRectsCoverWhatWasPaintedAndLittleElse) {
   EXPECT_TRUE(b.dirty().empty()) << "taking the rectangles clears the bounding box too";
 
   // Too many scattered fills fall back to their bounding box.
-  for (int i = 0; i < 100; ++i) b.fillRect({i * 10, (i * 37) % 900, i * 10 + 9, (i * 37) % 900 + 9}, 2);
+  for (int i = 0; i < 100; ++i)
+    b.fillRect({i * 10, (i * 37) % 900, i * 10 + 9, (i * 37) % 900 + 9}, 2);
   const auto rects = b.takeDirtyRects();
   ASSERT_LE(rects.size(), TBitmap::kMaxDirtyRects);
   for (int i = 0; i < 100; ++i) {

@@ -51,12 +51,11 @@ TEST(KabeTest, StartPatternIsAnOpenFieldWithOneRedCell) {
 // After every call: one red wall, a simple path ending at the tip; a call either extends it by
 // two cells or makes it permanent and starts the next wall as a single red cell.
 TEST(KabeTest, EveryCallExtendsTheRedWallOrConnectsIt) {
-  const struct {
-    int32_t cols, rows;
-  } grids[] = {{7, 7}, {11, 9}, {21, 15}, {59, 37}};
+  const struct { int32_t cols, rows; } grids[] = {{7, 7}, {11, 9}, {21, 15}, {59, 37}};
   for (auto [cols, rows] : grids) {
     for (uint64_t seed : {1u, 2u, 3u, 4u}) {
-      SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows) + " seed " + std::to_string(seed));
+      SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows) + " seed " +
+                   std::to_string(seed));
       auto maze = makeGrid(cols, rows, seed);
       maze->mzKabeInit();
       while (maze->mzMode == mmKabeStep) {
@@ -80,7 +79,8 @@ TEST(KabeTest, EveryCallExtendsTheRedWallOrConnectsIt) {
             }
           }
         } else {
-          ASSERT_TRUE(redAfter == redBefore + 2 || redAfter == 3) << redBefore << " -> " << redAfter;
+          ASSERT_TRUE(redAfter == redBefore + 2 || redAfter == 3)
+              << redBefore << " -> " << redAfter;
         }
       }
       EXPECT_EQ(maze->mzMode, mmSolve);
@@ -125,7 +125,8 @@ TEST(KabeTest, BoxedInTipAbandonsItsWallAndStartsAfresh) {
       // next wall's single red start.
       const bool extended = red == 3 && solidAfter == solidBefore;
       const bool connected = red == 1 && solidAfter == solidBefore + 2;
-      ASSERT_TRUE(extended || connected) << red << " red, " << solidAfter - solidBefore << " new walls";
+      ASSERT_TRUE(extended || connected)
+          << red << " red, " << solidAfter - solidBefore << " new walls";
       ASSERT_EQ(redWallFault(*maze), "");
     }
   }

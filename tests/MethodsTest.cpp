@@ -37,12 +37,12 @@ TEST_P(MethodRunTest, EndsInAPerfectMazeWhoseRedCellsAreTheOnePath) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, MethodRunTest,
-    testing::Combine(testing::Values(mmBouStart, mmAnaStart, mmKabeStart),
-                     testing::Values(Grid{7, 7}, Grid{9, 7}, Grid{7, 13}, Grid{21, 15}, Grid{59, 37},
-                                     Grid{101, 61}),
-                     testing::Values(1u, 2u, 3u, 987654321u)));
+INSTANTIATE_TEST_SUITE_P(All, MethodRunTest,
+                         testing::Combine(testing::Values(mmBouStart, mmAnaStart, mmKabeStart),
+                                          testing::Values(Grid{7, 7}, Grid{9, 7}, Grid{7, 13},
+                                                          Grid{21, 15}, Grid{59, 37},
+                                                          Grid{101, 61}),
+                                          testing::Values(1u, 2u, 3u, 987654321u)));
 
 // Clicking another method mid-run leaves nothing of the old run behind.
 TEST(MethodsTest, ClickDuringAnotherRunRestartsCleanly) {
@@ -55,7 +55,7 @@ TEST(MethodsTest, ClickDuringAnotherRunRestartsCleanly) {
       maze->mzMode = second;
       maze->mzMake();
       SCOPED_TRACE(std::to_string(first) + " then " + std::to_string(second));
-      EXPECT_EQ(maze->mzMode, second == mmBouStart  ? mmBouStep
+      EXPECT_EQ(maze->mzMode, second == mmBouStart   ? mmBouStep
                               : second == mmAnaStart ? mmAnaStep
                                                      : mmKabeStep);
       int red = 0;

@@ -59,7 +59,8 @@ TEST(RandomTest, EngineMatchesTheStandardMersenneTwister) {
     TMersenne ours;
     ours.seed(a);
     std::mt19937 standard(b);
-    for (int i = 0; i < 2000; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed << " draw " << i;
+    for (int i = 0; i < 2000; ++i)
+      ASSERT_EQ(ours(), standard()) << "seed " << seed << " draw " << i;
   }
 }
 

@@ -103,8 +103,7 @@ std::string perfectionFault(const TMaze& maze, TArea a) {
   return why.str();
 }
 
-std::string routeFault(const TMaze& maze, TArea a, int32_t sx, int32_t sy, int32_t gx,
-                       int32_t gy) {
+std::string routeFault(const TMaze& maze, TArea a, int32_t sx, int32_t sy, int32_t gx, int32_t gy) {
   const auto fromStart = distances(maze, a, sx, sy);
   const auto fromGoal = distances(maze, a, gx, gy);
   const int32_t length = fromStart[gx + gy * maze.mzCols];
@@ -116,7 +115,8 @@ std::string routeFault(const TMaze& maze, TArea a, int32_t sx, int32_t sy, int32
       // In a tree a cell lies on the one start-goal path exactly when its distances add up.
       const bool onPath = fromStart[i] >= 0 && fromStart[i] + fromGoal[i] == length;
       const bool red = maze.mzGet(x, y) == ceRoute;
-      if (onPath != red) why << "(" << x << "," << y << (red ? ") red off the path; " : ") path cell not red; ");
+      if (onPath != red)
+        why << "(" << x << "," << y << (red ? ") red off the path; " : ") path cell not red; ");
     }
   }
   return why.str();

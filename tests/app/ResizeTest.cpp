@@ -108,7 +108,6 @@ std::string midRunName(const ::testing::TestParamInfo<TMidRun>& info) {
   return std::string(r.method.name) + phase + (r.size.width() > 600 ? "Grow" : "Shrink");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phases, TMidRunResizeTest, ::testing::ValuesIn(midRunCases()),
-                         midRunName);
+INSTANTIATE_TEST_SUITE_P(Phases, TMidRunResizeTest, ::testing::ValuesIn(midRunCases()), midRunName);
 
 }  // namespace

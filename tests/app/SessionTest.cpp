@@ -20,22 +20,14 @@ TEST(SessionTest, WholeWindowSessionEndsWithSuccess) {
     TmazeTest form;
     form.show();
     const std::vector<std::function<void()>> acts = {
-        [&] { form.Sokudo->setValue(0); },
-        [&] { form.Bou->click(); },
-        [&] { form.Ana->click(); },
-        [&] { form.Kabe->click(); },
-        [&] { form.Sokudo->setValue(1); },
-        [&] { form.Kabe->click(); },
-        [&] { form.resize(800, 500); },
-        [&] { form.Ana->click(); },
-        [&] { form.Sokudo->setValue(10); },
-        [&] { form.Bou->click(); },
-        [&] { form.resize(60, 60); },
-        [&] { form.Kabe->click(); },
-        [&] { form.resize(600, 400); },
-        [&] { form.Sokudo->setValue(0); },
-        [&] { form.Ana->click(); },
-        [&] { form.close(); },
+        [&] { form.Sokudo->setValue(0); },  [&] { form.Bou->click(); },
+        [&] { form.Ana->click(); },         [&] { form.Kabe->click(); },
+        [&] { form.Sokudo->setValue(1); },  [&] { form.Kabe->click(); },
+        [&] { form.resize(800, 500); },     [&] { form.Ana->click(); },
+        [&] { form.Sokudo->setValue(10); }, [&] { form.Bou->click(); },
+        [&] { form.resize(60, 60); },       [&] { form.Kabe->click(); },
+        [&] { form.resize(600, 400); },     [&] { form.Sokudo->setValue(0); },
+        [&] { form.Ana->click(); },         [&] { form.close(); },
     };
     // Each act comes a little after the one before, with the timer ticking in between.
     for (size_t i = 0; i < acts.size(); ++i)

@@ -77,7 +77,8 @@ TEST_P(TEscapeTest, IsShownInTheErrorBoxAndTheProgramFails) {
 }
 
 const TEscape kEscapes[] = {
-    {"StandardAtStartUp", false, [] { throw std::runtime_error("描画できません"); }, "描画できません"},
+    {"StandardAtStartUp", false, [] { throw std::runtime_error("描画できません"); },
+     "描画できません"},
     {"OtherAtStartUp", false, [] { throw 42; }, ""},
     {"StandardInHandler", true, [] { throw std::out_of_range("範囲外"); }, "範囲外"},
     {"OtherInHandler", true, [] { throw "not an exception"; }, ""},
