@@ -21,8 +21,9 @@ class TMersenne {
     index_ = kN;
   }
 
-  uint32_t operator()() {
-    if (index_ >= kN) twist();
+  [[gnu::always_inline]] uint32_t operator()() {
+    if (index_ >= kN) [[unlikely]]
+      twist();
     uint32_t y = state_[static_cast<size_t>(index_++)];
     y ^= y >> 11;
     y ^= (y << 7) & 0x9D2C5680u;
@@ -33,10 +34,11 @@ class TMersenne {
  private:
   static uint32_t mix(uint32_t upper, uint32_t lower, uint32_t far) {
     const uint32_t y = (upper & 0x80000000u) | (lower & 0x7FFFFFFFu);
-    return far ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
+    // Branch-free, so the compiler can run the twist loops several words at a time.
+    return far ^ (y >> 1) ^ ((0u - (y & 1u)) & 0x9908B0DFu);
   }
 
-  void twist() {
+  [[gnu::noinline]] void twist() {
     int i = 0;
     for (; i < kN - kM; ++i) state_[i] = mix(state_[i], state_[i + 1], state_[i + kM]);
     for (; i < kN - 1; ++i) state_[i] = mix(state_[i], state_[i + 1], state_[i + kM - kN]);

@@ -12,16 +12,14 @@ class TRandom {
 
   // Uniform in 0 .. n-1; 0 when n <= 0. Inline: the methods' restart loops draw millions of
   // times on a large board.
-  int32_t next(int32_t n) {
-    if (n <= 0) return 0;
+  [[gnu::always_inline]] int32_t next(int32_t n) {
+    if (n <= 0) [[unlikely]]
+      return 0;
     // Lemire's multiply-and-reject: unbiased, and usually without a division.
     const auto range = static_cast<uint32_t>(n);
     uint64_t product = static_cast<uint64_t>(engine_()) * range;
-    if (static_cast<uint32_t>(product) < range) {
-      const uint32_t threshold = (0u - range) % range;
-      while (static_cast<uint32_t>(product) < threshold)
-        product = static_cast<uint64_t>(engine_()) * range;
-    }
+    if (static_cast<uint32_t>(product) < range) [[unlikely]]
+      product = rejectSmall(product, range);
     return static_cast<int32_t>(product >> 32);
   }
 
@@ -35,6 +33,12 @@ class TRandom {
 
  private:
   void reseed(uint64_t seed);
+  [[gnu::noinline]] uint64_t rejectSmall(uint64_t product, uint32_t range) {
+    const uint32_t threshold = (0u - range) % range;
+    while (static_cast<uint32_t>(product) < threshold)
+      product = static_cast<uint64_t>(engine_()) * range;
+    return product;
+  }
 
   TMersenne engine_;
   bool pinned_ = false;

@@ -17,6 +17,7 @@ if [ "$mode" = "--corpus-only" ]; then
   exit "${PIPESTATUS[0]}"
 fi
 mkdir -p build/fuzz/corpus build/fuzz/artifacts
-# A whole run on an 8K board is legitimately slow under the sanitizers; -timeout only catches hangs.
-exec "$fuzzer" -max_total_time="$mode" -timeout=120 -rss_limit_mb=4096 -print_final_stats=1 \
+# A stepwise run on an 8K board, checked after every tick, takes minutes under the sanitizers;
+# -timeout only catches hangs.
+exec "$fuzzer" -max_total_time="$mode" -timeout=900 -rss_limit_mb=4096 -print_final_stats=1 \
   -artifact_prefix=build/fuzz/artifacts/ "$@" build/fuzz/corpus fuzz/corpus
