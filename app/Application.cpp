@@ -5,6 +5,11 @@
 #include <QMessageBox>
 #include <cstdlib>
 
+// Outside any namespace, as Qt requires of it.
+static void initResources() { Q_INIT_RESOURCE(mazetest); }
+
+namespace app {
+
 namespace {
 
 void criticalBox(const QString& message) {
@@ -13,7 +18,7 @@ void criticalBox(const QString& message) {
 
 }  // namespace
 
-TMazeApplication::TMazeApplication(int& argc, char** argv)
+Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), errorBox_(criticalBox) {
   // Not the display name: Qt would append that to the window's own caption.
   setApplicationName(QStringLiteral("迷路生成法のテスト"));
@@ -24,7 +29,7 @@ TMazeApplication::TMazeApplication(int& argc, char** argv)
   if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) qputenv("RESOURCE_NAME", MAZE_APP_ID);
   // Built in, so an uninstalled build shows it too; Qt draws it with its SVG plugins (Debian's
   // libqt6svg6), loaded at run time.
-  Q_INIT_RESOURCE(mazetest);
+  initResources();
   setWindowIcon(QIcon(QStringLiteral(":/icons/mazetest.svg")));
   // Every text of the program is Japanese, whatever the locale, and so are the buttons and
   // dialogs Qt makes for it (閉じる, キャンセル, the file and print dialogs), where Debian's
@@ -34,13 +39,13 @@ TMazeApplication::TMazeApplication(int& argc, char** argv)
     installTranslator(&qtTexts_);
 }
 
-TCommandLine TMazeApplication::commandLine() {
+common::CommandLine Application::commandLine() {
   return {QStringLiteral("mazetest"),
           QStringLiteral("棒倒し法・穴掘り法・壁伸し法による迷路の生成を見せます。"),
-          TCommandLine::TUnknown::Ignore};
+          common::CommandLine::Unknown::Ignore};
 }
 
-int TMazeApplication::run(const std::function<int()>& startAndLoop) {
+int Application::run(const std::function<int()>& startAndLoop) {
   errorShown_ = false;
   int code = EXIT_SUCCESS;
   try {
@@ -51,7 +56,7 @@ int TMazeApplication::run(const std::function<int()>& startAndLoop) {
   return errorShown_ ? EXIT_FAILURE : code;
 }
 
-bool TMazeApplication::notify(QObject* receiver, QEvent* event) {
+bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {
@@ -60,11 +65,11 @@ bool TMazeApplication::notify(QObject* receiver, QEvent* event) {
   }
 }
 
-void TMazeApplication::setErrorBox(TErrorBox box) {
-  errorBox_ = box ? std::move(box) : TErrorBox(criticalBox);
+void Application::setErrorBox(ErrorBox box) {
+  errorBox_ = box ? std::move(box) : ErrorBox(criticalBox);
 }
 
-void TMazeApplication::showException(const std::exception_ptr& error) {
+void Application::showException(const std::exception_ptr& error) {
   QString message;
   try {
     std::rethrow_exception(error);
@@ -75,3 +80,5 @@ void TMazeApplication::showException(const std::exception_ptr& error) {
   errorShown_ = true;
   errorBox_(message);
 }
+
+}  // namespace app

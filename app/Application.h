@@ -6,21 +6,23 @@
 #include <exception>
 #include <functional>
 
-#include "app/CommandLine.h"
+#include "common/CommandLine.h"
+
+namespace app {
 
 // The application object: names the program and shows every exception that escapes start-up or
 // an event handler in an error box. Once a box has been shown the program ends with a failure.
-class TMazeApplication final : public QApplication {
+class Application final : public QApplication {
   Q_OBJECT
 
  public:
-  using TErrorBox = std::function<void(const QString& message)>;
+  using ErrorBox = std::function<void(const QString& message)>;
 
-  TMazeApplication(int& argc, char** argv);
+  Application(int& argc, char** argv);
 
   // --help and --version, read before the application object exists; anything else is Qt's or
   // ignored, and the window opens.
-  static TCommandLine commandLine();
+  static common::CommandLine commandLine();
 
   // Runs start-up and the message loop inside the guard; the exit code to return from main.
   int run(const std::function<int()>& startAndLoop);
@@ -28,12 +30,14 @@ class TMazeApplication final : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
   // Replaces the error box, so tests need no one to click it away; an empty one restores it.
-  void setErrorBox(TErrorBox box);
+  void setErrorBox(ErrorBox box);
 
  private:
   void showException(const std::exception_ptr& error);
 
-  TErrorBox errorBox_;
+  ErrorBox errorBox_;
   bool errorShown_ = false;
   QTranslator qtTexts_;
 };
+
+}  // namespace app

@@ -4,9 +4,13 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "maze/Maze.h"
+#include "app/RunController.h"
+
+namespace app {
 
 namespace {
+
+using pictures::BoardLayout;
 
 const QString& pausedText() {
   static const QString text = QStringLiteral("一時停止中");
@@ -20,74 +24,95 @@ constexpr int kOutline = 2;
 const QColor kOutlineColour(0, 190, 0);
 // The route over the tint: a line through the middle of its squares.
 constexpr int kRouteInset = 3;
-constexpr int kRouteWidth = TMaze::kFill - 2 * kRouteInset;
+constexpr int kRouteWidth = BoardLayout::kFill - 2 * kRouteInset;
 
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace
 
-TBoardView::TBoardView(const TBitmap& picture, QWidget* parent)
-    : QWidget(parent), picture_(picture) {
-  // Every pixel comes from the bitmap and a resize repaints the whole bitmap anyway.
+BoardView::BoardView(RunController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
+  // Every pixel comes from the picture and a resize repaints the whole picture anyway.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_StaticContents);
   setFocusPolicy(Qt::NoFocus);
+  connect(&controller_, &RunController::changed, this, &BoardView::catchUp);
 }
 
-void TBoardView::showChanged(const std::vector<TRect>& changed) {
+void BoardView::catchUp() {
   QRegion region;
-  for (const TRect& r : changed) region += QRect(r.left, r.top, r.width(), r.height());
+  for (const pictures::Rect& r : controller_.takeChanged())
+    region += QRect(r.left, r.top, r.width(), r.height());
   if (!region.isEmpty()) update(region);
+  const Standing standing = controller_.standing();
+  // The distances belong to the finished run they were made for: another run, even one that a
+  // start at no-wait has already finished, or the same run on its way again, is not it.
+  if (standing != Standing::Finished || tint_.run != controller_.run().serial()) hideDistances();
+  const bool paused = standing == Standing::Paused;
+  setPausedLabel(paused);
+  if (!paused) {
+    setCursorCell({});
+    return;
+  }
+  const pictures::Rect r =
+      controller_.layout().square(controller_.run().cursor().x, controller_.run().cursor().y);
+  setCursorCell(QRect(r.left, r.top, r.width(), r.height()));
 }
 
-void TBoardView::setPausedLabel(bool shown) {
+void BoardView::toggleDistances() {
+  if (distancesShown()) {
+    hideDistances();
+  } else if (controller_.standing() == Standing::Finished) {
+    tint_ = pictures::makeDistanceTint(controller_.view(), controller_.layout());
+    tint_.run = controller_.run().serial();
+    update();
+  }
+}
+
+void BoardView::setPausedLabel(bool shown) {
   if (shown == paused_) return;
   paused_ = shown;
   update(pausedLabelRect());
 }
 
-QRect TBoardView::pausedLabelRect() const {
+QRect BoardView::pausedLabelRect() const {
   const QSize size = fontMetrics().size(Qt::TextSingleLine, pausedText()) +
                      QSize(2 * kLabelPadding, 2 * kLabelPadding);
   return {QPoint(width() - kLabelMargin - size.width(), kLabelMargin), size};
 }
 
-void TBoardView::setCursorCell(const QRect& square) {
+void BoardView::setCursorCell(const QRect& square) {
   if (square == cursor_) return;
   const QRect old = cursorOutlineRect();
   cursor_ = square;
   update(QRegion(old) + cursorOutlineRect());
 }
 
-QRect TBoardView::cursorOutlineRect() const {
+QRect BoardView::cursorOutlineRect() const {
   return cursor_.isNull() ? QRect() : cursor_.adjusted(-kOutline, -kOutline, kOutline, kOutline);
 }
 
-void TBoardView::showDistances(TDistanceTint tint) {
-  tint_ = std::move(tint);
-  update();
-}
-
-void TBoardView::hideDistances() {
+void BoardView::hideDistances() {
   if (tint_.isNull()) return;
   tint_ = {};
   update();
 }
 
-void TBoardView::wrapPicture() {
-  const auto* bits = reinterpret_cast<const uchar*>(picture_.bits());
-  if (image_.constBits() == bits && image_.width() == picture_.width() &&
-      image_.height() == picture_.height())
+void BoardView::wrapPicture() {
+  const pictures::Bitmap& picture = controller_.picture();
+  const auto* bits = reinterpret_cast<const uchar*>(picture.bits());
+  if (image_.constBits() == bits && image_.width() == picture.width() &&
+      image_.height() == picture.height())
     return;
-  if (bits == nullptr || picture_.width() == 0 || picture_.height() == 0) {
+  if (bits == nullptr || picture.width() == 0 || picture.height() == 0) {
     image_ = QImage();
     return;
   }
-  image_ = QImage(bits, picture_.width(), picture_.height(),
-                  static_cast<qsizetype>(picture_.width()) * 4, QImage::Format_RGB32);
+  image_ = QImage(bits, picture.width(), picture.height(),
+                  static_cast<qsizetype>(picture.width()) * 4, QImage::Format_RGB32);
 }
 
-void TBoardView::paintEvent(QPaintEvent* event) {
+void BoardView::paintEvent(QPaintEvent* event) {
   wrapPicture();
   QPainter painter(this);
   // Nearest-pixel scaling keeps the cells crisp on a high-density screen.
@@ -110,8 +135,8 @@ void TBoardView::paintEvent(QPaintEvent* event) {
 // One scaled drawing of the cells' colours for the whole repaint, then the gaps between the
 // squares put back: a whole 8K board takes two image operations and a line per row and column,
 // not one fill per cell.
-void TBoardView::paintDistances(QPainter& painter, const QRect& bounds) const {
-  constexpr int pitch = TMaze::kPitch;
+void BoardView::paintDistances(QPainter& painter, const QRect& bounds) const {
+  constexpr int pitch = BoardLayout::kPitch;
   const QImage& cells = tint_.cells;
   const int left = std::max(floorDiv(bounds.left() - tint_.origin.x(), pitch), 0);
   const int top = std::max(floorDiv(bounds.top() - tint_.origin.y(), pitch), 0);
@@ -123,31 +148,31 @@ void TBoardView::paintDistances(QPainter& painter, const QRect& bounds) const {
   const QRect target(tint_.origin + source.topLeft() * pitch, source.size() * pitch);
   painter.drawImage(target, cells, source);
   for (int x = left; x <= right; ++x)
-    painter.fillRect(target.left() + (x - left) * pitch + TMaze::kFill, target.top(),
-                     pitch - TMaze::kFill, target.height(), tint_.background);
+    painter.fillRect(target.left() + (x - left) * pitch + BoardLayout::kFill, target.top(),
+                     pitch - BoardLayout::kFill, target.height(), tint_.background);
   for (int y = top; y <= bottom; ++y)
-    painter.fillRect(target.left(), target.top() + (y - top) * pitch + TMaze::kFill, target.width(),
-                     pitch - TMaze::kFill, tint_.background);
+    painter.fillRect(target.left(), target.top() + (y - top) * pitch + BoardLayout::kFill,
+                     target.width(), pitch - BoardLayout::kFill, tint_.background);
 
   // From the middle of each route square towards each route neighbour, up to the square's edge.
-  constexpr int reach = TMaze::kFill - kRouteInset;
+  constexpr int reach = BoardLayout::kFill - kRouteInset;
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x) {
       if (!tint_.onRoute(x, y)) continue;
       const QPoint square = tint_.origin + QPoint(x, y) * pitch;
       const int mid = kRouteInset;
       const int from = tint_.onRoute(x - 1, y) ? 0 : mid;
-      const int to = tint_.onRoute(x + 1, y) ? TMaze::kFill : reach;
+      const int to = tint_.onRoute(x + 1, y) ? BoardLayout::kFill : reach;
       painter.fillRect(square.x() + from, square.y() + mid, to - from, kRouteWidth,
                        tint_.routeColour);
       const int up = tint_.onRoute(x, y - 1) ? 0 : mid;
-      const int down = tint_.onRoute(x, y + 1) ? TMaze::kFill : reach;
+      const int down = tint_.onRoute(x, y + 1) ? BoardLayout::kFill : reach;
       painter.fillRect(square.x() + mid, square.y() + up, kRouteWidth, down - up,
                        tint_.routeColour);
     }
 }
 
-void TBoardView::paintCursor(QPainter& painter) const {
+void BoardView::paintCursor(QPainter& painter) const {
   const QRect outer = cursorOutlineRect();
   painter.fillRect(outer.left(), outer.top(), outer.width(), kOutline, kOutlineColour);
   painter.fillRect(outer.left(), outer.bottom() - kOutline + 1, outer.width(), kOutline,
@@ -156,3 +181,5 @@ void TBoardView::paintCursor(QPainter& painter) const {
   painter.fillRect(outer.right() - kOutline + 1, outer.top(), kOutline, outer.height(),
                    kOutlineColour);
 }
+
+}  // namespace app

@@ -5,23 +5,24 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/DistanceTint.h"
-#include "maze/Bitmap.h"
+#include "pictures/Bitmap.h"
+#include "pictures/DistanceTint.h"
 
 class QPainter;
 
-// Shows the maze's bitmap unscaled from its top-left corner, in device-independent pixels, and
-// over it, never in it, what helps a learner read it: the paused label, the cursor's outline and
-// the distances in colour.
-class TBoardView final : public QWidget {
+namespace app {
+
+class RunController;
+
+// The board: shows the run's picture unscaled from its top-left corner, in device-independent
+// pixels, and over it, never in it, what helps a learner read it: the paused label, the cursor's
+// outline and the distances in colour. It catches up with the run whenever the controller says it
+// changed, repainting only what the picture painted since.
+class BoardView final : public QWidget {
   Q_OBJECT
 
  public:
-  TBoardView(const TBitmap& picture, QWidget* parent);
-
-  // Asks for one repaint of the parts of the bitmap that changed. Scattered changes on a large
-  // board (a wall turning permanent and the next one starting far away) repaint just those parts.
-  void showChanged(const std::vector<TRect>& changed);
+  BoardView(RunController& controller, QWidget* parent);
   // The "一時停止中" label in the top right corner, drawn over the picture, not into it.
   void setPausedLabel(bool shown);
   bool pausedLabel() const { return paused_; }
@@ -31,23 +32,30 @@ class TBoardView final : public QWidget {
   // What the outline covers, outline included; null when hidden.
   QRect cursorOutlineRect() const;
   // Every reached cell's square in the colour of its distance from the start, the route drawn
-  // over it as a red line.
-  void showDistances(TDistanceTint tint);
-  void hideDistances();
+  // over it as a red line: for a finished maze, until the run on the board is another one.
   bool distancesShown() const { return !tint_.isNull(); }
-  const TDistanceTint& distances() const { return tint_; }
+  const pictures::DistanceTint& distances() const { return tint_; }
+
+ public slots:
+  void toggleDistances();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Asks for one repaint of the parts of the picture that changed. Scattered changes on a large
+  // board (a wall turning permanent and the next one starting far away) repaint just those parts.
+  void catchUp();
+  void hideDistances();
   void wrapPicture();
   void paintDistances(QPainter& painter, const QRect& bounds) const;
   void paintCursor(QPainter& painter) const;
 
-  const TBitmap& picture_;
-  QImage image_;  // shares the bitmap's pixels
+  RunController& controller_;
+  QImage image_;  // shares the picture's pixels
   bool paused_ = false;
   QRect cursor_;
-  TDistanceTint tint_;
+  pictures::DistanceTint tint_;
 };
+
+}  // namespace app

@@ -18,104 +18,112 @@
 #include <algorithm>
 #include <exception>
 
-#include "maze/Methods.h"
+#include "app/RunController.h"
+#include "maze/Method.h"
+
+namespace app {
 
 namespace {
 
 constexpr int kDefaultCount = 100;
 constexpr int kMaxCount = 100000;
 
-QString figureName(const TMzStatistic& s) {
+QString figureName(const maze::Statistic& s) {
   return s.percent ? QStringLiteral("%1 (%)").arg(QString::fromUtf8(s.name))
                    : QString::fromUtf8(s.name);
 }
 
-QString meanAndSd(const TMzSummary& f) {
+QString meanAndSd(const maze::Summary& f) {
   return QStringLiteral("%1 ± %2").arg(f.mean, 0, 'f', 1).arg(f.sd, 0, 'f', 1);
 }
 
 }  // namespace
 
-TCompareDialog::TCompareDialog(int32_t cols, int32_t rows, uint64_t firstNumber, QWidget* parent)
+CompareDialog::CompareDialog(int32_t cols, int32_t rows, uint64_t firstNumber, QWidget* parent)
     : QDialog(parent),
-      Count(new QSpinBox(this)),
-      Start(new QPushButton(QStringLiteral("開始"), this)),
-      Cancel(new QPushButton(QStringLiteral("キャンセル"), this)),
-      Progress(new QProgressBar(this)),
-      Table(new QTableWidget(this)),
-      Figure(new QComboBox(this)),
-      Chart(new QChartView(this)),
+      count_(new QSpinBox(this)),
+      start_(new QPushButton(QStringLiteral("開始"), this)),
+      cancelButton_(new QPushButton(QStringLiteral("キャンセル"), this)),
+      progress_(new QProgressBar(this)),
+      table_(new QTableWidget(this)),
+      figure_(new QComboBox(this)),
+      chart_(new QChartView(this)),
+      status_(new QLabel(this)),
       cols_(cols),
       rows_(rows),
-      firstNumber_(firstNumber),
-      Status(new QLabel(this)) {
+      firstNumber_(firstNumber) {
   setWindowTitle(QStringLiteral("生成法を比べる"));
+  count_->setObjectName(QStringLiteral("count"));
+  start_->setObjectName(QStringLiteral("start"));
+  cancelButton_->setObjectName(QStringLiteral("cancel"));
+  progress_->setObjectName(QStringLiteral("progress"));
+  table_->setObjectName(QStringLiteral("table"));
+  figure_->setObjectName(QStringLiteral("figure"));
+  chart_->setObjectName(QStringLiteral("chart"));
 
-  Count->setRange(1, kMaxCount);
-  Count->setValue(kDefaultCount);
+  count_->setRange(1, kMaxCount);
+  count_->setValue(kDefaultCount);
   auto* controls = new QHBoxLayout;
   controls->addWidget(
       new QLabel(QStringLiteral("%1×%2 のマスで、各生成法の迷路を").arg(cols).arg(rows), this));
-  controls->addWidget(Count);
+  controls->addWidget(count_);
   controls->addWidget(new QLabel(QStringLiteral("個ずつ"), this));
   controls->addStretch();
-  controls->addWidget(Start);
-  controls->addWidget(Cancel);
-  connect(Start, &QPushButton::clicked, this, &TCompareDialog::start);
-  connect(Cancel, &QPushButton::clicked, this, &TCompareDialog::cancel);
+  controls->addWidget(start_);
+  controls->addWidget(cancelButton_);
+  connect(start_, &QPushButton::clicked, this, &CompareDialog::start);
+  connect(cancelButton_, &QPushButton::clicked, this, &CompareDialog::cancel);
 
-  const auto methods = mzMethods();
-  Table->setColumnCount(static_cast<int>(methods.size()));
-  for (int c = 0; c < Table->columnCount(); ++c)
-    Table->setHorizontalHeaderItem(
+  const auto methods = maze::methods();
+  table_->setColumnCount(static_cast<int>(methods.size()));
+  for (int c = 0; c < table_->columnCount(); ++c)
+    table_->setHorizontalHeaderItem(
         c, new QTableWidgetItem(QString::fromUtf8(methods[static_cast<size_t>(c)].name)));
-  for (const TMzStatistic& s : mzStatisticList()) {
-    const int row = Table->rowCount();
-    Table->insertRow(row);
-    Table->setVerticalHeaderItem(row, new QTableWidgetItem(figureName(s)));
-    Figure->addItem(figureName(s));
+  for (const maze::Statistic& s : maze::statisticList()) {
+    const int row = table_->rowCount();
+    table_->insertRow(row);
+    table_->setVerticalHeaderItem(row, new QTableWidgetItem(figureName(s)));
+    figure_->addItem(figureName(s));
   }
-  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  connect(Figure, &QComboBox::currentIndexChanged, this, &TCompareDialog::showFigure);
-  connect(this, &TCompareDialog::progressPosted, this, &TCompareDialog::progressed,
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  connect(figure_, &QComboBox::currentIndexChanged, this, &CompareDialog::showFigure);
+  connect(this, &CompareDialog::progressPosted, this, &CompareDialog::progressed,
           Qt::QueuedConnection);
-  connect(this, &TCompareDialog::resultPosted, this, &TCompareDialog::finished,
-          Qt::QueuedConnection);
-  connect(this, &TCompareDialog::failurePosted, this, &TCompareDialog::failed,
-          Qt::QueuedConnection);
+  connect(this, &CompareDialog::resultPosted, this, &CompareDialog::finished, Qt::QueuedConnection);
+  connect(this, &CompareDialog::failurePosted, this, &CompareDialog::failed, Qt::QueuedConnection);
 
-  Chart->setRenderHint(QPainter::Antialiasing);
-  Chart->setMinimumSize(420, 320);
+  chart_->setRenderHint(QPainter::Antialiasing);
+  chart_->setMinimumSize(420, 320);
   auto* chartSide = new QVBoxLayout;
-  chartSide->addWidget(Figure);
-  chartSide->addWidget(Chart, 1);
+  chartSide->addWidget(figure_);
+  chartSide->addWidget(chart_, 1);
   auto* results = new QHBoxLayout;
-  results->addWidget(Table, 1);
+  results->addWidget(table_, 1);
   results->addLayout(chartSide, 1);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(controls);
-  layout->addWidget(Progress);
-  layout->addWidget(Status);
+  layout->addWidget(progress_);
+  layout->addWidget(status_);
   layout->addLayout(results, 1);
   // Room for several methods' columns beside a chart whose names stand upright.
   resize(980, 640);
   setBusy(false);
-  Status->setText(QStringLiteral("迷路の番号は %1 から順に使います。").arg(firstNumber));
+  status_->setText(QStringLiteral("迷路の番号は %1 から順に使います。").arg(firstNumber));
 }
 
-TCompareDialog::~TCompareDialog() { stopWorker(); }
+CompareDialog::~CompareDialog() { stopWorker(); }
 
-void TCompareDialog::start() {
+void CompareDialog::start() {
   stopWorker();
   comparison_ = {};
   fillTable();
   const unsigned run = ++run_;
-  const TMzCompareRequest request{cols_, rows_, Count->value(), firstNumber_, 0};
+  const maze::CompareRequest request{cols_, rows_, count_->value(), firstNumber_, 0};
   cancel_ = false;
-  Progress->setRange(0, 1000);
-  Progress->setValue(0);
+  progress_->setRange(0, 1000);
+  progress_->setValue(0);
   setBusy(true);
   worker_ = std::thread([this, run, request] {
     // Progress goes back only when the bar would move, so that the queue stays short.
@@ -127,28 +135,28 @@ void TCompareDialog::start() {
       emit progressPosted(run, done, total);
     };
     try {
-      emit resultPosted(run, mzCompare(request, cancel_, progress));
+      emit resultPosted(run, maze::compare(request, cancel_, progress));
     } catch (...) {
       emit failurePosted(run, std::current_exception());
     }
   });
 }
 
-void TCompareDialog::cancel() {
+void CompareDialog::cancel() {
   if (!running()) return;
   stopWorker();
   setBusy(false);
-  Progress->setValue(0);
-  Status->setText(QStringLiteral("キャンセルしました。"));
+  progress_->setValue(0);
+  status_->setText(QStringLiteral("キャンセルしました。"));
 }
 
-void TCompareDialog::done(int result) {
+void CompareDialog::done(int result) {
   stopWorker();
   setBusy(false);
   QDialog::done(result);
 }
 
-void TCompareDialog::stopWorker() {
+void CompareDialog::stopWorker() {
   if (!worker_.joinable()) return;
   cancel_ = true;
   worker_.join();
@@ -156,62 +164,62 @@ void TCompareDialog::stopWorker() {
   ++run_;
 }
 
-void TCompareDialog::setBusy(bool busy) {
-  Start->setEnabled(!busy);
-  Count->setEnabled(!busy);
-  Cancel->setEnabled(busy);
-  if (busy) Status->setText(QStringLiteral("比べています…"));
+void CompareDialog::setBusy(bool busy) {
+  start_->setEnabled(!busy);
+  count_->setEnabled(!busy);
+  cancelButton_->setEnabled(busy);
+  if (busy) status_->setText(QStringLiteral("比べています…"));
 }
 
-void TCompareDialog::progressed(unsigned run, qint64 done, qint64 total) {
+void CompareDialog::progressed(unsigned run, qint64 done, qint64 total) {
   if (run != run_) return;
-  Progress->setValue(static_cast<int>(done * 1000 / total));
+  progress_->setValue(static_cast<int>(done * 1000 / total));
 }
 
-void TCompareDialog::finished(unsigned run, const TMzComparison& table) {
+void CompareDialog::finished(unsigned run, const maze::Comparison& table) {
   if (run != run_) return;
   // The worker posts its result last: it is ending, if it has not already.
   worker_.join();
   setBusy(false);
   if (!table.complete) return;
   comparison_ = table;
-  Progress->setValue(Progress->maximum());
-  Status->setText(
+  progress_->setValue(progress_->maximum());
+  status_->setText(
       QStringLiteral(
           "%1 個ずつ比べました (迷路の番号 %2〜%3)。箱は平均 ± 標準偏差、ひげは最小から最大まで。")
-          .arg(Count->value())
+          .arg(count_->value())
           .arg(firstNumber_)
-          .arg(firstNumber_ + static_cast<uint64_t>(Count->value()) - 1));
+          .arg(firstNumber_ + static_cast<uint64_t>(count_->value()) - 1));
   fillTable();
   emit compared();
 }
 
-void TCompareDialog::failed(unsigned run, const std::exception_ptr& error) {
+void CompareDialog::failed(unsigned run, const std::exception_ptr& error) {
   finished(run, {});
   // Raised again on the window's thread, where the application shows it.
   std::rethrow_exception(error);
 }
 
-void TCompareDialog::fillTable() {
-  for (int r = 0; r < Table->rowCount(); ++r)
-    for (int c = 0; c < Table->columnCount(); ++c) Table->setItem(r, c, nullptr);
+void CompareDialog::fillTable() {
+  for (int r = 0; r < table_->rowCount(); ++r)
+    for (int c = 0; c < table_->columnCount(); ++c) table_->setItem(r, c, nullptr);
   for (size_t m = 0; m < comparison_.methods.size(); ++m) {
     const auto& figures = comparison_.methods[m].figures;
     for (size_t f = 0; f < figures.size(); ++f) {
       auto* item = new QTableWidgetItem(meanAndSd(figures[f]));
       item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      Table->setItem(static_cast<int>(f), static_cast<int>(m), item);
+      table_->setItem(static_cast<int>(f), static_cast<int>(m), item);
     }
   }
-  showFigure(Figure->currentIndex());
+  showFigure(figure_->currentIndex());
 }
 
 // A box per method: the box spans mean ± sd around a line at the mean, the whiskers the whole
 // range, so that both the differences and the spread are seen at a glance.
-void TCompareDialog::showFigure(int figure) {
+void CompareDialog::showFigure(int figure) {
   auto* chart = new QChart;
   chart->legend()->hide();
-  const auto statistics = mzStatisticList();
+  const auto statistics = maze::statisticList();
   if (figure >= 0 && static_cast<size_t>(figure) < statistics.size())
     chart->setTitle(figureName(statistics[static_cast<size_t>(figure)]));
   if (!comparison_.methods.empty() && figure >= 0) {
@@ -219,8 +227,8 @@ void TCompareDialog::showFigure(int figure) {
     QStringList names;
     double low = 0;
     double high = 0;
-    for (const TMzMethodSummary& m : comparison_.methods) {
-      const TMzSummary& f = m.figures[static_cast<size_t>(figure)];
+    for (const maze::MethodSummary& m : comparison_.methods) {
+      const maze::Summary& f = m.figures[static_cast<size_t>(figure)];
       const QString name = QString::fromUtf8(m.method->name);
       names << name;
       series->append(new QBoxSet(f.min, f.mean - f.sd, f.mean, f.mean + f.sd, f.max, name));
@@ -242,7 +250,17 @@ void TCompareDialog::showFigure(int figure) {
     series->attachAxis(y);
   }
   // The view takes the new chart and lets go of the old one without deleting it.
-  QChart* old = Chart->chart();
-  Chart->setChart(chart);
+  QChart* old = chart_->chart();
+  chart_->setChart(chart);
   delete old;
 }
+
+void compareMethods(QWidget& window, const RunController& controller) {
+  const maze::Grid& grid = controller.run().grid();
+  if (!grid.hasCells()) return;
+  CompareDialog dialog(grid.cols(), grid.rows(), 1, &window);
+  dialog.exec();
+  window.activateWindow();
+}
+
+}  // namespace app

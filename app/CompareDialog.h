@@ -17,30 +17,26 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
+namespace app {
+
+class RunController;
+
 // "生成法を比べる": every method of the table run N times on a grid of the given size, then for
 // each statistic the mean ± standard deviation per method, as a table and as a chart. The mazes
 // run on a worker thread on mazes of its own; only progress and the finished table come back,
 // as queued calls. Cancel, closing the dialog and destroying it stop the work at once and join
-// the thread.
-class TCompareDialog final : public QDialog {
+// the thread. Its parts are named count, start, cancel, progress, table, figure and chart.
+class CompareDialog final : public QDialog {
   Q_OBJECT
 
  public:
   // The grid the mazes are made on, and the number of the first maze of every method.
-  TCompareDialog(int32_t cols, int32_t rows, uint64_t firstNumber = 1, QWidget* parent = nullptr);
-  ~TCompareDialog() override;
+  CompareDialog(int32_t cols, int32_t rows, uint64_t firstNumber = 1, QWidget* parent = nullptr);
+  ~CompareDialog() override;
 
   // A worker thread exists (it may be just about to post its result).
   bool running() const { return worker_.joinable(); }
-  const TMzComparison& comparison() const { return comparison_; }
-
-  QSpinBox* Count = nullptr;
-  QPushButton* Start = nullptr;
-  QPushButton* Cancel = nullptr;
-  QProgressBar* Progress = nullptr;
-  QTableWidget* Table = nullptr;
-  QComboBox* Figure = nullptr;
-  QChartView* Chart = nullptr;
+  const maze::Comparison& comparison() const { return comparison_; }
 
  public slots:
   void start();
@@ -52,24 +48,37 @@ class TCompareDialog final : public QDialog {
   void compared();
   // Posted by the worker, delivered on the dialog's thread.
   void progressPosted(unsigned run, qint64 done, qint64 total);
-  void resultPosted(unsigned run, const TMzComparison& table);
+  void resultPosted(unsigned run, const maze::Comparison& table);
   void failurePosted(unsigned run, const std::exception_ptr& error);
 
  private:
   void stopWorker();
   void setBusy(bool busy);
   void progressed(unsigned run, qint64 done, qint64 total);
-  void finished(unsigned run, const TMzComparison& table);
+  void finished(unsigned run, const maze::Comparison& table);
   void failed(unsigned run, const std::exception_ptr& error);
   void fillTable();
   void showFigure(int figure);
 
+  QSpinBox* count_;
+  QPushButton* start_;
+  QPushButton* cancelButton_;
+  QProgressBar* progress_;
+  QTableWidget* table_;
+  QComboBox* figure_;
+  QChartView* chart_;
+  QLabel* status_;
   int32_t cols_;
   int32_t rows_;
   uint64_t firstNumber_;
   std::thread worker_;
   std::atomic<bool> cancel_{false};
   unsigned run_ = 0;  // posts of an earlier, stopped run carry an older number and are dropped
-  TMzComparison comparison_;
-  QLabel* Status = nullptr;
+  maze::Comparison comparison_;
 };
+
+// C: every method compared on the board's grid, in a dialog of its own; the run on the board goes
+// on behind it as it would without it.
+void compareMethods(QWidget& window, const RunController& controller);
+
+}  // namespace app

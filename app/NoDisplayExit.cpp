@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 namespace {
 
 struct THeldMessage {
@@ -37,11 +39,11 @@ void holdOrExit(QtMsgType type, const QMessageLogContext& context, const QString
 
 }  // namespace
 
-TNoDisplayExit::TNoDisplayExit() { passOn = qInstallMessageHandler(holdOrExit); }
+NoDisplayExit::NoDisplayExit() { passOn = qInstallMessageHandler(holdOrExit); }
 
-TNoDisplayExit::~TNoDisplayExit() { release(); }
+NoDisplayExit::~NoDisplayExit() { release(); }
 
-void TNoDisplayExit::release() {
+void NoDisplayExit::release() {
   if (!holding_) return;
   holding_ = false;
   qInstallMessageHandler(passOn);
@@ -55,3 +57,5 @@ void TNoDisplayExit::release() {
            QMessageLogContext(m.file.c_str(), m.line, m.function.c_str(), m.category.c_str()),
            m.text);
 }
+
+}  // namespace app

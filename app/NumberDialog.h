@@ -9,8 +9,10 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 
+namespace app {
+
 // A maze number as typed: the number, or why the text is not one.
-struct TNumberInput {
+struct NumberInput {
   std::optional<uint64_t> number;
   QString reason;
 };
@@ -18,21 +20,18 @@ struct TNumberInput {
 // Spaces around the text are dropped and full-width digits read as their ASCII ones, since a
 // Japanese input method types those by default. Leading zeros do not count towards the ten digits:
 // the limit is on the number, and 0042 is 42.
-TNumberInput parseMazeNumber(const QString& text);
+NumberInput parseMazeNumber(const QString& text);
 
-// Asks for a maze number. OK stays disabled, and the reason is shown, until the text is one.
-class TNumberDialog final : public QDialog {
+// Asks for a maze number. OK stays disabled, and the reason is shown, until the text is one. Its
+// parts are named number, reason and buttons.
+class NumberDialog final : public QDialog {
   Q_OBJECT
 
  public:
-  TNumberDialog(uint64_t current, QWidget* parent);
+  NumberDialog(uint64_t current, QWidget* parent);
 
   // The number typed; meaningful once the dialog was accepted.
   uint64_t number() const { return number_; }
-
-  QLineEdit* edit() const { return edit_; }
-  QLabel* reason() const { return reason_; }
-  QDialogButtonBox* buttons() const { return buttons_; }
 
  private:
   void check();
@@ -42,3 +41,10 @@ class TNumberDialog final : public QDialog {
   QDialogButtonBox* buttons_ = nullptr;
   uint64_t number_ = 0;
 };
+
+class RunController;
+
+// N: the run on the board again with a number the user types; nothing when cancelled.
+void askMazeNumber(QWidget& window, RunController& controller);
+
+}  // namespace app

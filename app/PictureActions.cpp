@@ -13,18 +13,24 @@
 #include "pictures/BoardImage.h"
 #include "pictures/PrintPages.h"
 
+namespace app {
+
+using pictures::MazeView;
+using pictures::PictureFormat;
+using pictures::PictureKind;
+
 namespace {
 
-constexpr TSaveChoice kChoices[] = {
-    {"問題 PNG 画像", TPictureFormat::Png, TPictureKind::Puzzle},
-    {"解答 PNG 画像", TPictureFormat::Png, TPictureKind::Answer},
-    {"問題 SVG 図", TPictureFormat::Svg, TPictureKind::Puzzle},
-    {"解答 SVG 図", TPictureFormat::Svg, TPictureKind::Answer},
-    {"問題と解答 PDF", TPictureFormat::Pdf, TPictureKind::Puzzle},
+constexpr SaveChoice kChoices[] = {
+    {"問題 PNG 画像", PictureFormat::Png, PictureKind::Puzzle},
+    {"解答 PNG 画像", PictureFormat::Png, PictureKind::Answer},
+    {"問題 SVG 図", PictureFormat::Svg, PictureKind::Puzzle},
+    {"解答 SVG 図", PictureFormat::Svg, PictureKind::Answer},
+    {"問題と解答 PDF", PictureFormat::Pdf, PictureKind::Puzzle},
 };
 
-QString titleOf(const TMaze& maze) {
-  return maze.mzMethod ? QString::fromUtf8(maze.mzMethod->name) : QStringLiteral("迷路");
+QString titleOf(const MazeView& view) {
+  return view.method ? QString::fromUtf8(view.method->name) : QStringLiteral("迷路");
 }
 
 // The folder the last picture went to, for as long as the program runs.
@@ -38,54 +44,62 @@ QString& lastFolder() {
 
 }  // namespace
 
-std::span<const TSaveChoice> mzSaveChoices() { return kChoices; }
+std::span<const SaveChoice> saveChoices() { return kChoices; }
 
-QString mzSaveFilter(const TSaveChoice& choice) {
+QString saveFilter(const SaveChoice& choice) {
   return QStringLiteral("%1 (*.%2)")
-      .arg(QString::fromUtf8(choice.label), mzExtensionOf(choice.format));
+      .arg(QString::fromUtf8(choice.label), pictures::extensionOf(choice.format));
 }
 
-const TSaveChoice& mzSaveChoiceFor(const QString& filter) {
-  for (const TSaveChoice& choice : kChoices)
-    if (mzSaveFilter(choice) == filter) return choice;
+const SaveChoice& saveChoiceFor(const QString& filter) {
+  for (const SaveChoice& choice : kChoices)
+    if (saveFilter(choice) == filter) return choice;
   return kChoices[0];
 }
 
-QString mzSaveBoardPictureTo(const TMaze& maze, const QString& path, const TSaveChoice& choice) {
+QString saveBoardPictureTo(const MazeView& view, const QString& path, const SaveChoice& choice) {
   QString target = path;
-  if (mzFormatOf(path) != choice.format) target += QLatin1Char('.') + mzExtensionOf(choice.format);
-  return mzWritePicture(maze, target, choice.format, choice.kind);
+  if (pictures::formatOf(path) != choice.format)
+    target += QLatin1Char('.') + pictures::extensionOf(choice.format);
+  return pictures::writePicture(view, target, choice.format, choice.kind);
 }
 
-void saveBoardPicture(QWidget* parent, const TMaze& maze) {
+void saveBoardPicture(QWidget& window, const MazeView& view) {
   QStringList filters;
-  for (const TSaveChoice& choice : kChoices) filters << mzSaveFilter(choice);
+  for (const SaveChoice& choice : kChoices) filters << saveFilter(choice);
   QString filter = filters.front();
-  const QString suggested = QDir(lastFolder()).filePath(mzPictureName(maze, kChoices[0].format));
+  const QString suggested =
+      QDir(lastFolder()).filePath(pictures::pictureName(view, kChoices[0].format));
   const QString path =
-      QFileDialog::getSaveFileName(parent, QStringLiteral("迷路の画像を保存"), suggested,
+      QFileDialog::getSaveFileName(&window, QStringLiteral("迷路の画像を保存"), suggested,
                                    filters.join(QStringLiteral(";;")), &filter);
-  if (path.isEmpty()) return;
-  lastFolder() = QFileInfo(path).absolutePath();
-  const QString error = mzSaveBoardPictureTo(maze, path, mzSaveChoiceFor(filter));
-  if (!error.isEmpty())
-    QMessageBox::warning(parent, titleOf(maze),
-                         QStringLiteral("%1 を保存できませんでした。\n%2").arg(path, error));
+  if (!path.isEmpty()) {
+    lastFolder() = QFileInfo(path).absolutePath();
+    const QString error = saveBoardPictureTo(view, path, saveChoiceFor(filter));
+    if (!error.isEmpty())
+      QMessageBox::warning(&window, titleOf(view),
+                           QStringLiteral("%1 を保存できませんでした。\n%2").arg(path, error));
+  }
+  window.activateWindow();
 }
 
-void copyBoardPicture(const TMaze& maze) {
-  const QImage image = mzBoardImage(maze, TPictureKind::Answer);
+void copyBoardPicture(const MazeView& view) {
+  const QImage image = pictures::boardImage(view, PictureKind::Answer);
   if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
 }
 
-bool mzPrintBoard(QPrinter& printer, const TMaze& maze) { return mzPaintPages(printer, maze); }
-
-void printBoard(QWidget* parent, const TMaze& maze) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageLayout(mzPageLayout(maze));
-  printer.setDocName(mzCaption(maze, TPictureKind::Puzzle));
-  QPrintDialog dialog(&printer, parent);
-  if (dialog.exec() != QDialog::Accepted) return;
-  if (!mzPrintBoard(printer, maze))
-    QMessageBox::warning(parent, titleOf(maze), QStringLiteral("印刷できませんでした。"));
+bool printBoardOn(QPrinter& printer, const MazeView& view) {
+  return pictures::paintPages(printer, view);
 }
+
+void printBoard(QWidget& window, const MazeView& view) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(pictures::pageLayout(view));
+  printer.setDocName(pictures::caption(view, PictureKind::Puzzle));
+  QPrintDialog dialog(&printer, &window);
+  if (dialog.exec() == QDialog::Accepted && !printBoardOn(printer, view))
+    QMessageBox::warning(&window, titleOf(view), QStringLiteral("印刷できませんでした。"));
+  window.activateWindow();
+}
+
+}  // namespace app

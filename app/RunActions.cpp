@@ -1,56 +1,84 @@
 #include "app/RunActions.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QWidget>
 #include <algorithm>
 
 #include "app/BoardView.h"
-#include "app/MainForm.h"
-#include "maze/Maze.h"
+#include "app/CompareDialog.h"
+#include "app/NumberDialog.h"
+#include "app/PictureActions.h"
+#include "app/RunController.h"
+#include "app/StatsDialog.h"
+#include "maze/Method.h"
+
+namespace app {
 
 namespace {
 
-struct TRow {
+// What an action works on.
+struct Target {
+  RunController& controller;
+  BoardView& board;
+  QWidget& window;
+};
+
+struct Row {
   const char* text = nullptr;
   QKeyCombination key;
   bool repeats = false;   // held down, the key acts again and again
   bool newGroup = false;  // a separator before it in the menu
-  bool (*canAct)(const TMaze&) = nullptr;
-  void (TmazeTest::*act)() = nullptr;
+  bool (*canAct)(const RunController&) = nullptr;
+  void (*act)(Target&) = nullptr;
   // A setting that is on or off, shown checked when on; nullptr for a one-off action.
-  bool (*isOn)(TmazeTest&) = nullptr;
+  bool (*isOn)(const Target&) = nullptr;
 };
 
-bool canForward(const TMaze& m) { return m.mzCanForward(); }
-bool canBack(const TMaze& m) { return m.mzCanBack(); }
-bool hasRun(const TMaze& m) { return m.mzHasRun(); }
-bool finished(const TMaze& m) { return runStanding(m) == TRunStanding::Finished; }
-bool hasGrid(const TMaze& m) { return m.mzCells != nullptr; }
-bool always(const TMaze&) { return true; }
-bool watchesSearch(TmazeTest& f) { return f.maze().mzWatchSearch; }
-bool showsDistances(TmazeTest& f) { return f.Board->distancesShown(); }
+bool canForward(const RunController& c) { return c.run().canForward(); }
+bool canBack(const RunController& c) { return c.run().canBack(); }
+bool hasRun(const RunController& c) { return c.run().hasRun(); }
+bool finished(const RunController& c) { return c.standing() == Standing::Finished; }
+bool hasGrid(const RunController& c) { return c.run().grid().hasCells(); }
+bool always(const RunController&) { return true; }
 
-const TRow kRows[] = {
-    {"一時停止／再開", Qt::Key_Space, false, false, canForward, &TmazeTest::runPause},
-    {"1手進める", Qt::Key_Right, true, false, canForward, &TmazeTest::runForward},
-    {"1手戻す", Qt::Key_Left, true, false, canBack, &TmazeTest::runBack},
-    {"最初に戻る", Qt::Key_Home, false, false, canBack, &TmazeTest::runHome},
-    {"最後まで進める", Qt::Key_End, false, false, canForward, &TmazeTest::runEnd},
-    {"もう一度再生", Qt::Key_R, false, true, hasRun, &TmazeTest::runReplay},
-    {"迷路番号を指定…", Qt::Key_N, false, false, hasRun, &TmazeTest::askNumber},
+void copyNumber(Target& t) {
+  if (t.controller.run().hasRun())
+    QGuiApplication::clipboard()->setText(QString::number(t.controller.run().number()));
+}
+
+const Row kRows[] = {
+    {"一時停止／再開", Qt::Key_Space, false, false, canForward,
+     [](Target& t) { t.controller.pauseOrResume(); }},
+    {"1手進める", Qt::Key_Right, true, false, canForward,
+     [](Target& t) { t.controller.forward(); }},
+    {"1手戻す", Qt::Key_Left, true, false, canBack, [](Target& t) { t.controller.back(); }},
+    {"最初に戻る", Qt::Key_Home, false, false, canBack, [](Target& t) { t.controller.home(); }},
+    {"最後まで進める", Qt::Key_End, false, false, canForward,
+     [](Target& t) { t.controller.end(); }},
+    {"もう一度再生", Qt::Key_R, false, true, hasRun, [](Target& t) { t.controller.replay(); }},
+    {"迷路番号を指定…", Qt::Key_N, false, false, hasRun,
+     [](Target& t) { askMazeNumber(t.window, t.controller); }},
     {"迷路番号をコピー", QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_C), false, false, hasRun,
-     &TmazeTest::copyNumber},
-    {"探索を見せる", Qt::Key_S, false, true, always, &TmazeTest::toggleWatchSearch, watchesSearch},
-    {"距離を色で見る", Qt::Key_D, false, false, finished, &TmazeTest::toggleDistances,
-     showsDistances},
-    {"迷路の統計", Qt::Key_I, false, false, finished, &TmazeTest::showStatistics},
-    {"生成法を比べる…", Qt::Key_C, false, false, hasGrid, &TmazeTest::compareMethods},
+     copyNumber},
+    {"探索を見せる", Qt::Key_S, false, true, always,
+     [](Target& t) { t.controller.toggleWatchSearch(); },
+     [](const Target& t) { return t.controller.watchesSearch(); }},
+    {"距離を色で見る", Qt::Key_D, false, false, finished,
+     [](Target& t) { t.board.toggleDistances(); },
+     [](const Target& t) { return t.board.distancesShown(); }},
+    {"迷路の統計", Qt::Key_I, false, false, finished,
+     [](Target& t) { showStatistics(t.window, t.controller); }},
+    {"生成法を比べる…", Qt::Key_C, false, false, hasGrid,
+     [](Target& t) { compareMethods(t.window, t.controller); }},
     {"画像を保存…", QKeyCombination(Qt::CTRL, Qt::Key_S), false, true, finished,
-     &TmazeTest::savePicture},
+     [](Target& t) { saveBoardPicture(t.window, t.controller.view()); }},
     {"コピー", QKeyCombination(Qt::CTRL, Qt::Key_C), false, false, finished,
-     &TmazeTest::copyPicture},
+     [](Target& t) { copyBoardPicture(t.controller.view()); }},
     {"印刷…", QKeyCombination(Qt::CTRL, Qt::Key_P), false, false, finished,
-     &TmazeTest::printPicture},
+     [](Target& t) { printBoard(t.window, t.controller.view()); }},
 };
 
 // The first rows of the method table have their own buttons.
@@ -58,67 +86,74 @@ constexpr size_t kButtonMethods = 3;
 
 }  // namespace
 
-TRunStanding runStanding(const TMaze& maze) {
-  if (!maze.mzHasRun()) return TRunStanding::None;
-  if (!maze.mzCanForward()) return TRunStanding::Finished;
-  return maze.mzPaused ? TRunStanding::Paused : TRunStanding::Running;
-}
-
-QString runStandingText(const TMaze& maze) {
-  const TRunStanding standing = runStanding(maze);
-  if (standing == TRunStanding::None) return QStringLiteral("まだ迷路はありません");
-  const char* state = standing == TRunStanding::Paused    ? "一時停止中"
-                      : standing == TRunStanding::Running ? "実行中"
-                                                          : "完了";
+QString standingText(const RunController& controller) {
+  const Standing standing = controller.standing();
+  if (standing == Standing::None) return QStringLiteral("まだ迷路はありません");
+  const char* state = standing == Standing::Paused    ? "一時停止中"
+                      : standing == Standing::Running ? "実行中"
+                                                      : "完了";
+  const maze::Run& run = controller.run();
   return QStringLiteral("%1 · %2×%3 · 迷路番号 %4 · %5 手目 · %6")
-      .arg(QString::fromUtf8(maze.mzMethod->name))
-      .arg(maze.mzCols)
-      .arg(maze.mzRows)
-      .arg(maze.mzNumber)
-      .arg(maze.mzStepIndex())
+      .arg(QString::fromUtf8(run.method()->name))
+      .arg(run.grid().cols())
+      .arg(run.grid().rows())
+      .arg(run.number())
+      .arg(run.stepIndex())
       .arg(QString::fromUtf8(state));
 }
 
-TRunActions::TRunActions(TmazeTest& form) : QObject(&form), form_(form) {
-  menu_ = new QMenu(&form);
+RunActions::RunActions(RunController& controller, BoardView& board, QWidget& window)
+    : QObject(&window), controller_(controller), board_(board), window_(window) {
+  setObjectName(QStringLiteral("runActions"));
+  menu_ = new QMenu(&window);
+  menu_->setObjectName(QStringLiteral("boardMenu"));
   standing_ = menu_->addAction(QString());
   standing_->setEnabled(false);
   menu_->addSeparator();
-  for (const TRow& row : kRows) {
-    auto* action = new QAction(QString::fromUtf8(row.text), &form);
+  for (const Row& row : kRows) {
+    auto* action = new QAction(QString::fromUtf8(row.text), &window);
     action->setShortcut(QKeySequence(row.key));
     action->setShortcutContext(Qt::WindowShortcut);
     action->setAutoRepeat(row.repeats);
     action->setCheckable(row.isOn != nullptr);
-    connect(action, &QAction::triggered, &form, row.act);
-    form.addAction(action);
+    connect(action, &QAction::triggered, this, [this, &row] {
+      if (!row.canAct(controller_)) return;
+      Target target{controller_, board_, window_};
+      row.act(target);
+      update();
+    });
+    window.addAction(action);
     if (row.newGroup) menu_->addSeparator();
     menu_->addAction(action);
     actions_.push_back(action);
   }
   menu_->addSeparator();
   otherMethods_ = menu_->addMenu(QStringLiteral("その他の生成法"));
-  for (const TMzMethod& m : mzMethods().subspan(std::min(kButtonMethods, mzMethods().size()))) {
+  const auto methods = maze::methods();
+  for (const maze::Method& m : methods.subspan(std::min(kButtonMethods, methods.size()))) {
     auto* action = otherMethods_->addAction(
         QStringLiteral("%1 (%2)").arg(QString::fromUtf8(m.name), QString::fromUtf8(m.english)));
-    connect(action, &QAction::triggered, &form, [&form, &m] { form.clickMethod(m); });
+    connect(action, &QAction::triggered, &controller_, [this, &m] { controller_.startMethod(m); });
     methodActions_.push_back(action);
   }
   otherMethods_->setEnabled(!methodActions_.empty());
   connect(menu_, &QMenu::aboutToShow, this, [this] {
-    standing_->setText(runStandingText(form_.maze()));
+    standing_->setText(standingText(controller_));
     update();
   });
+  connect(&controller_, &RunController::changed, this, &RunActions::update);
   update();
 }
 
-void TRunActions::update() {
-  const TMaze& maze = form_.maze();
+void RunActions::update() {
+  const Target target{controller_, board_, window_};
   for (size_t i = 0; i < actions_.size(); ++i) {
-    actions_[i]->setEnabled(kRows[i].canAct(maze));
-    if (kRows[i].isOn) actions_[i]->setChecked(kRows[i].isOn(form_));
+    actions_[i]->setEnabled(kRows[i].canAct(controller_));
+    if (kRows[i].isOn) actions_[i]->setChecked(kRows[i].isOn(target));
   }
-  const bool canStart = hasGrid(maze);
+  const bool canStart = hasGrid(controller_);
   for (QAction* action : methodActions_) action->setEnabled(canStart);
-  if (menu_->isVisible()) standing_->setText(runStandingText(maze));
+  if (menu_->isVisible()) standing_->setText(standingText(controller_));
 }
+
+}  // namespace app

@@ -6,23 +6,25 @@
 
 class QAction;
 class QMenu;
-class TMaze;
-class TmazeTest;
+class QWidget;
 
-// Where the run on the board stands, as its menu's first line and the paused label show it.
-enum class TRunStanding { None, Running, Paused, Finished };
-TRunStanding runStanding(const TMaze& maze);
+namespace app {
+
+class BoardView;
+class RunController;
+
 // "穴掘り法 · 59×37 · 迷路番号 3141592653 · 412 手目 · 一時停止中"
-QString runStandingText(const TMaze& maze);
+QString standingText(const RunController& controller);
 
 // Everything the keys and the board's menu do with the run, as one set of actions: each row of
-// the table in RunActions.cpp is one action with its key, when it can act and the window's handler
-// it calls. The actions belong to the window, so their keys work wherever the mouse is.
-class TRunActions final : public QObject {
+// the table in RunActions.cpp is one action with its key, when it can act and what it does, on
+// the controller, the board or in a dialog over the window. The actions belong to the window, so
+// their keys work wherever the mouse is.
+class RunActions final : public QObject {
   Q_OBJECT
 
  public:
-  explicit TRunActions(TmazeTest& form);
+  RunActions(RunController& controller, BoardView& board, QWidget& window);
 
   // In the table's order.
   const std::vector<QAction*>& actions() const { return actions_; }
@@ -31,14 +33,18 @@ class TRunActions final : public QObject {
   QMenu* otherMethods() const { return otherMethods_; }
 
   // Brings every action's enabled state, and the menu's first line while it is open, up to date
-  // with the run.
+  // with the run; called whenever the run changes.
   void update();
 
  private:
-  TmazeTest& form_;
+  RunController& controller_;
+  BoardView& board_;
+  QWidget& window_;
   std::vector<QAction*> actions_;
   std::vector<QAction*> methodActions_;
   QMenu* menu_ = nullptr;
   QAction* standing_ = nullptr;
   QMenu* otherMethods_ = nullptr;
 };
+
+}  // namespace app

@@ -6,7 +6,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "maze/Methods.h"
+#include "app/RunController.h"
+
+namespace app {
 
 namespace {
 
@@ -19,31 +21,33 @@ QTableWidgetItem* cell(const QString& text) {
 
 }  // namespace
 
-TStatsDialog::TStatsDialog(const TMazeStats& stats, const TMzMethod* method, QWidget* parent)
-    : QDialog(parent), Table(new QTableWidget(this)) {
+StatsDialog::StatsDialog(const maze::Statistics& stats, const maze::Method* method, QWidget* parent)
+    : QDialog(parent) {
   setWindowTitle(QStringLiteral("迷路の統計"));
   auto* layout = new QVBoxLayout(this);
   if (method) layout->addWidget(new QLabel(QString::fromUtf8(method->name), this));
 
-  Table->setColumnCount(2);
-  Table->setHorizontalHeaderLabels({QStringLiteral("数"), QStringLiteral("割合")});
+  auto* table = new QTableWidget(this);
+  table->setObjectName(QStringLiteral("table"));
+  table->setColumnCount(2);
+  table->setHorizontalHeaderLabels({QStringLiteral("数"), QStringLiteral("割合")});
   // A share follows, in the list, the count it is a share of: it goes beside it.
   int row = -1;
-  for (const TMzStatistic& s : mzStatisticList()) {
+  for (const maze::Statistic& s : maze::statisticList()) {
     if (s.percent) {
       if (row >= 0)
-        Table->setItem(row, 1, cell(QStringLiteral("%1 %").arg(s.value(stats), 0, 'f', 1)));
+        table->setItem(row, 1, cell(QStringLiteral("%1 %").arg(s.value(stats), 0, 'f', 1)));
       continue;
     }
-    row = Table->rowCount();
-    Table->insertRow(row);
-    Table->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromUtf8(s.name)));
-    Table->setItem(row, 0, cell(QString::number(static_cast<qlonglong>(s.value(stats)))));
+    row = table->rowCount();
+    table->insertRow(row);
+    table->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromUtf8(s.name)));
+    table->setItem(row, 0, cell(QString::number(static_cast<qlonglong>(s.value(stats)))));
   }
-  Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  layout->addWidget(Table);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  layout->addWidget(table);
 
   auto* note = new QLabel(
       QStringLiteral(
@@ -56,3 +60,12 @@ TStatsDialog::TStatsDialog(const TMazeStats& stats, const TMzMethod* method, QWi
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
 }
+
+void showStatistics(QWidget& window, const RunController& controller) {
+  if (controller.standing() != Standing::Finished) return;
+  StatsDialog dialog(maze::statistics(controller.run()), controller.run().method(), &window);
+  dialog.exec();
+  window.activateWindow();
+}
+
+}  // namespace app

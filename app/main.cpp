@@ -3,13 +3,13 @@
 #include "app/NoDisplayExit.h"
 
 int main(int argc, char* argv[]) {
-  if (const auto code = TMazeApplication::commandLine().read(argc, argv)) return *code;
-  TNoDisplayExit noDisplay;
-  TMazeApplication app(argc, argv);
+  if (const auto code = app::Application::commandLine().read(argc, argv)) return *code;
+  app::NoDisplayExit noDisplay;
+  app::Application application(argc, argv);
   noDisplay.release();
-  return app.run([] {
-    TmazeTest mazeTest;
+  return application.run([] {
+    app::TmazeTest mazeTest;
     mazeTest.show();
-    return TMazeApplication::exec();
+    return app::Application::exec();
   });
 }

@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "bench/Main.h"
 #include "cli/Generate.h"
 #include "pictures/PictureFile.h"
 
@@ -39,15 +40,16 @@ double peakResident() {
 
 void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-void run(benchmark::State& state, const TMzMethod* method, Grid grid) {
+void run(benchmark::State& state, const maze::Method* method, Grid grid) {
   const double cells = static_cast<double>(grid.cols) * grid.rows;
   double peak = 0;
   for (auto _ : state) {
     resetPeakResident();
-    auto maze = generateMaze(*method, grid.cols, grid.rows, kNumber);
-    if (!maze || maze->mzMode != mmIdle) state.SkipWithError("no memory, or the run did not end");
-    benchmark::DoNotOptimize(maze->mzCells.get());
-    maze.reset();
+    auto made = cli::generateMaze(*method, grid.cols, grid.rows, kNumber);
+    if (!made || made->phase() != maze::Phase::Idle)
+      state.SkipWithError("no memory, or the run did not end");
+    benchmark::DoNotOptimize(made ? made->grid().data() : nullptr);
+    made.reset();
     peak = std::max(peak, peakResident());
   }
   state.counters["cells"] = cells;
@@ -57,21 +59,24 @@ void run(benchmark::State& state, const TMzMethod* method, Grid grid) {
   state.counters["peak_MiB"] = peak / (1 << 20);
 }
 
-void write(benchmark::State& state, TPictureFormat format, int pitch) {
-  static const auto maze = generateMaze(*mzMethodNamed("kabe"), kLarge.cols, kLarge.rows, kNumber);
+void write(benchmark::State& state, pictures::PictureFormat format, int pitch) {
+  static const auto made =
+      cli::generateMaze(*maze::methodNamed("kabe"), kLarge.cols, kLarge.rows, kNumber);
+  const pictures::MazeView view = pictures::MazeView::of(*made);
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("maze.") + mzExtensionOf(format));
+  const QString path = dir.filePath(QStringLiteral("maze.") + pictures::extensionOf(format));
   for (auto _ : state) {
-    const QString error = mzWritePicture(*maze, path, format, TPictureKind::Answer, pitch);
+    const QString error =
+        pictures::writePicture(view, path, format, pictures::PictureKind::Answer, pitch);
     if (!error.isEmpty()) state.SkipWithError(error.toStdString().c_str());
   }
   state.counters["MiB"] = static_cast<double>(QFileInfo(path).size()) / (1 << 20);
 }
 
 // The figures, then each against its target, from this same run.
-class TTargetReporter : public benchmark::ConsoleReporter {
+class TargetReporter : public benchmark::ConsoleReporter {
  public:
-  TTargetReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+  TargetReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
@@ -82,7 +87,7 @@ class TTargetReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     std::printf("\nAgainst the targets (CPU time; real time in brackets)\n");
     const std::map<std::string, double> runTarget = {{"bou", 0.3}, {"ana", 0.5}, {"kabe", 1.0}};
-    for (const TMzMethod& m : mzMethods()) {
+    for (const maze::Method& m : maze::methods()) {
       const Run* large = find(std::string("Run/") + m.id + "/" + kLarge.name);
       const Run* small = find(std::string("Run/") + m.id + "/" + kBoard8K.name);
       if (!large) continue;
@@ -126,7 +131,7 @@ class TTargetReporter : public benchmark::ConsoleReporter {
 void registerAll(bool huge) {
   std::vector<Grid> grids = {kBoard8K, kLarge};
   if (huge) grids.push_back(kHuge);
-  for (const TMzMethod& m : mzMethods()) {
+  for (const maze::Method& m : maze::methods()) {
     for (const Grid& g : grids) {
       auto* b = benchmark::RegisterBenchmark((std::string("Run/") + m.id + "/" + g.name).c_str(),
                                              run, &m, g);
@@ -136,12 +141,12 @@ void registerAll(bool huge) {
   }
   const struct {
     const char* name;
-    TPictureFormat format;
+    pictures::PictureFormat format;
     int pitch;
-  } writes[] = {{"png-1px", TPictureFormat::Png, 1},
-                {"png-2px", TPictureFormat::Png, 2},
-                {"svg", TPictureFormat::Svg, 1},
-                {"txt", TPictureFormat::Text, 1}};
+  } writes[] = {{"png-1px", pictures::PictureFormat::Png, 1},
+                {"png-2px", pictures::PictureFormat::Png, 2},
+                {"svg", pictures::PictureFormat::Svg, 1},
+                {"txt", pictures::PictureFormat::Text, 1}};
   for (const auto& w : writes)
     benchmark::RegisterBenchmark((std::string("Write/") + w.name + "/" + kLarge.name).c_str(),
                                  write, w.format, w.pitch)
@@ -163,10 +168,6 @@ int main(int argc, char** argv) {
     break;
   }
   registerAll(huge);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  TTargetReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  TargetReporter reporter;
+  return runBenchmarks(argc, argv, &reporter);
 }

@@ -10,20 +10,22 @@
 #include <numbers>
 #include <string_view>
 
-#include "maze/Maze.h"
+#include "maze/Method.h"
+#include "maze/Run.h"
 
 namespace {
 
-struct TCount {
+struct Count {
   int64_t rooms = 0;
   int64_t deadEnds = 0;
 };
 
-void countDeadEnds(const TMaze& maze, TCount& count) {
-  for (int32_t y = 3; y < maze.mzRows - 3; y += 2) {
-    for (int32_t x = 3; x < maze.mzCols - 3; x += 2) {
-      const int openings = (maze.mzGet(x - 1, y) != ceWall) + (maze.mzGet(x + 1, y) != ceWall) +
-                           (maze.mzGet(x, y - 1) != ceWall) + (maze.mzGet(x, y + 1) != ceWall);
+void countDeadEnds(const maze::Grid& grid, Count& count) {
+  using maze::Cell;
+  for (int32_t y = 3; y < grid.rows() - 3; y += 2) {
+    for (int32_t x = 3; x < grid.cols() - 3; x += 2) {
+      const int openings = (grid.at(x - 1, y) != Cell::Wall) + (grid.at(x + 1, y) != Cell::Wall) +
+                           (grid.at(x, y - 1) != Cell::Wall) + (grid.at(x, y + 1) != Cell::Wall);
       ++count.rooms;
       count.deadEnds += openings == 1;
     }
@@ -46,18 +48,18 @@ int main(int argc, char** argv) {
   const double uniform = 100 * 8 / (pi * pi) * (1 - 2 / pi);
   std::printf("dead ends among inner rooms, %d mazes of %dx%d cells each\n", mazes, cols, rows);
   std::printf("uniform spanning tree: %.2f%%\n", uniform);
-  TMaze maze;
-  maze.mzSetPainting(false);
-  maze.mzSetRecording(false);
-  maze.mzLayoutGrid(cols, rows);
-  maze.mzFast = true;
-  for (const TMzMethod& method : mzMethods()) {
-    if (method.inset != 1) continue;  // its maze is not on the rooms
-    TCount count;
+  // As mazegen makes them: no picture, no history, every step at once.
+  maze::Run run;
+  run.setRecording(false);
+  run.setAnimated(false);
+  run.layOut(cols, rows);
+  for (const maze::Method& method : maze::methods()) {
+    if (method.ends.inset != 1) continue;  // its maze is not on the rooms
+    Count count;
     for (int n = 1; n <= mazes; ++n) {
-      maze.mzBegin(method, static_cast<uint64_t>(n));
-      maze.mzMake();
-      countDeadEnds(maze, count);
+      run.start(method, static_cast<uint64_t>(n));
+      run.end();
+      countDeadEnds(run.grid(), count);
     }
     const double share =
         100.0 * static_cast<double>(count.deadEnds) / static_cast<double>(count.rooms);

@@ -8,7 +8,10 @@
 #include <fstream>
 #include <string>
 
-#include "maze/Maze.h"
+#include "bench/Main.h"
+#include "maze/Method.h"
+#include "maze/Run.h"
+#include "pictures/BoardPainter.h"
 
 namespace {
 
@@ -27,61 +30,77 @@ double peakResidentMiB() {
   return 0;
 }
 
-void wholeRun(benchmark::State& state, const TMzMethod* method, bool record) {
-  TMaze maze;
-  maze.mzSetRecording(record);
-  maze.mzResize(kWidth, kHeight);
-  maze.mzFast = true;
-  for (auto _ : state) maze.mzClick(*method, kNumber);
-  state.counters["history_MiB"] = static_cast<double>(maze.history().bytes()) / (1 << 20);
+// A run with its board's picture, as the window keeps them on the 8K board; recorded unless
+// told otherwise.
+struct PaintedRun {
+  explicit PaintedRun(bool record) {
+    const auto layout = pictures::BoardLayout::fit(kWidth, kHeight);
+    run.setRecording(record);
+    run.layOut(layout.cols, layout.rows);
+    painter.layOut(layout);
+  }
+  // The whole run at once, as at no-wait.
+  void runToEnd(const maze::Method& method) {
+    run.setAnimated(false);
+    run.start(method, kNumber);
+    run.end();
+    painter.flush();
+  }
+
+  maze::Run run;
+  pictures::BoardPainter painter{run.grid()};
+};
+
+void wholeRun(benchmark::State& state, const maze::Method* method, bool record) {
+  PaintedRun painted(record);
+  for (auto _ : state) painted.runToEnd(*method);
+  state.counters["history_MiB"] = static_cast<double>(painted.run.history().bytes()) / (1 << 20);
 }
 
 // Every recorded phase stepped back one at a time, then forward again; the longest single step
 // each way, and Home and End over the whole run.
-void stepping(benchmark::State& state, const TMzMethod* method) {
+void stepping(benchmark::State& state, const maze::Method* method) {
   for (auto _ : state) {
-    TMaze maze;
-    maze.mzResize(kWidth, kHeight);
-    maze.mzFast = true;
-    maze.mzClick(*method, kNumber);
-    const size_t phases = maze.history().phases();
+    PaintedRun painted(true);
+    painted.runToEnd(*method);
+    maze::Run& run = painted.run;
+    // One call of the window's: the run moved, then its picture brought up to date.
+    const auto timed = [&painted](auto&& move) {
+      const auto t0 = std::chrono::steady_clock::now();
+      move();
+      painted.painter.flush();
+      return msSince(t0);
+    };
+    const maze::History& history = run.history();
+    const size_t phases = history.phases();
     double worstBack = 0;
     double worstForward = 0;
     double totalBack = 0;
     for (size_t i = 0; i < phases; ++i) {
-      const auto t0 = std::chrono::steady_clock::now();
-      maze.mzBack();
-      const double ms = msSince(t0);
+      const double ms = timed([&run] { run.back(); });
       worstBack = std::max(worstBack, ms);
       totalBack += ms;
     }
-    for (size_t i = 0; i < phases; ++i) {
-      const auto t0 = std::chrono::steady_clock::now();
-      maze.mzForward();
-      worstForward = std::max(worstForward, msSince(t0));
-    }
-    auto t0 = std::chrono::steady_clock::now();
-    maze.mzHome();
-    const double home = msSince(t0);
-    t0 = std::chrono::steady_clock::now();
-    maze.mzEnd();
-    const double end = msSince(t0);
+    for (size_t i = 0; i < phases; ++i)
+      worstForward = std::max(worstForward, timed([&run] { run.step(); }));
+    const double home = timed([&run] { run.home(); });
+    const double end = timed([&run] { run.end(); });
     state.counters["phases"] = static_cast<double>(phases);
     state.counters["back_worst_ms"] = worstBack;
     state.counters["back_mean_us"] = 1000 * totalBack / static_cast<double>(phases);
     state.counters["forward_worst_ms"] = worstForward;
     state.counters["home_ms"] = home;
     state.counters["end_ms"] = end;
-    state.counters["writes"] = static_cast<double>(maze.history().writes());
+    state.counters["writes"] = static_cast<double>(history.writes());
     state.counters["bytes_per_write"] =
-        static_cast<double>(maze.history().bytes()) / static_cast<double>(maze.history().writes());
-    state.counters["history_MiB"] = static_cast<double>(maze.history().bytes()) / (1 << 20);
+        static_cast<double>(history.bytes()) / static_cast<double>(history.writes());
+    state.counters["history_MiB"] = static_cast<double>(history.bytes()) / (1 << 20);
     state.counters["peak_MiB"] = peakResidentMiB();
   }
 }
 
 void registerAll() {
-  for (const TMzMethod& m : mzMethods()) {
+  for (const maze::Method& m : maze::methods()) {
     for (bool record : {false, true}) {
       const std::string name =
           std::string("WholeRun/") + m.id + (record ? "/history" : "/no_history");
@@ -99,9 +118,5 @@ void registerAll() {
 
 int main(int argc, char** argv) {
   registerAll();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runBenchmarks(argc, argv);
 }

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "maze/Methods.h"
+#include "maze/Method.h"
 
 namespace {
 
@@ -19,16 +19,16 @@ double wholeRunTarget(std::string_view id) {
 
 }  // namespace
 
-TRatioReporter::TRatioReporter()
+RatioReporter::RatioReporter()
     : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 
-void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs)
     if (!run.error_occurred && run.run_type == Run::RT_Iteration) runs_[run.benchmark_name()] = run;
 }
 
-void TRatioReporter::Finalize() {
+void RatioReporter::Finalize() {
   ConsoleReporter::Finalize();
   // By name, or by name followed by a "/..." suffix such as "/iterations:5".
   auto find = [this](const std::string& name) -> const Run* {
@@ -44,7 +44,7 @@ void TRatioReporter::Finalize() {
 
   std::printf("\nComparisons (same run)\n");
   const Run* bou = find(std::string("WholeRun/bou/") + kLarge);
-  for (const TMzMethod& row : mzMethods()) {
+  for (const maze::Method& row : maze::methods()) {
     const char* method = row.id;
     const std::string m = method;
     const Run* large = find("WholeRun/" + m + "/" + kLarge);

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/Main.h"
 #include "maze/Compare.h"
-#include "maze/Maze.h"
+#include "maze/Run.h"
+#include "maze/Stats.h"
+#include "pictures/BoardPainter.h"
 
 namespace {
 
@@ -17,32 +20,33 @@ constexpr int kWidth8K = 7680;
 constexpr int kHeight8K = 4295;
 
 // A finished maze of the method on the 8K board, made once per benchmark.
-std::unique_ptr<TMaze> bigMaze(const TMzMethod& method) {
-  auto maze = std::make_unique<TMaze>();
-  maze->mzSetPainting(false);
-  maze->mzSetRecording(false);
-  maze->mzResize(kWidth8K, kHeight8K);
-  maze->mzFast = true;
-  maze->mzClick(method, kNumber);
-  return maze;
+std::unique_ptr<maze::Run> bigMaze(const maze::Method& method) {
+  const auto layout = pictures::BoardLayout::fit(kWidth8K, kHeight8K);
+  auto run = std::make_unique<maze::Run>();
+  run->setRecording(false);
+  run->setAnimated(false);
+  run->layOut(layout.cols, layout.rows);
+  run->start(method, kNumber);
+  run->end();
+  return run;
 }
 
-void statistics(benchmark::State& state, const TMzMethod* method) {
-  const auto maze = bigMaze(*method);
-  TMazeStats s;
+void statistics(benchmark::State& state, const maze::Method* method) {
+  const auto run = bigMaze(*method);
+  maze::Statistics s;
   for (auto _ : state) {
-    s = mzStatistics(*maze);
+    s = maze::statistics(*run);
     benchmark::DoNotOptimize(s);
   }
   state.counters["rooms"] = static_cast<double>(s.rooms);
   state.counters["diameter"] = static_cast<double>(s.diameter);
 }
 
-void distances(benchmark::State& state, const TMzMethod* method) {
-  const auto maze = bigMaze(*method);
+void distances(benchmark::State& state, const maze::Method* method) {
+  const auto run = bigMaze(*method);
   int32_t farthest = 0;
   for (auto _ : state) {
-    const TMzDistances d = mzDistances(*maze);
+    const maze::Distances d = maze::distances(*run);
     farthest = d.farthest;
     benchmark::DoNotOptimize(d.cells.data());
   }
@@ -50,16 +54,16 @@ void distances(benchmark::State& state, const TMzMethod* method) {
 }
 
 // The last table of all the methods, printed after the figures.
-TMzComparison lastTable;
-TMzCompareRequest lastRequest;
+maze::Comparison lastTable;
+maze::CompareRequest lastRequest;
 
 void compare(benchmark::State& state, size_t methods, int32_t workers) {
-  const TMzCompareRequest request{59, 37, 1000, 1, workers, mzMethods().first(methods)};
+  const maze::CompareRequest request{59, 37, 1000, 1, workers, maze::methods().first(methods)};
   const std::atomic<bool> goOn{false};
   for (auto _ : state) {
-    TMzComparison table = mzCompare(request, goOn);
+    maze::Comparison table = maze::compare(request, goOn);
     if (!table.complete) state.SkipWithError("comparison did not complete");
-    if (methods == mzMethods().size()) {
+    if (methods == maze::methods().size()) {
       lastTable = std::move(table);
       lastRequest = request;
     }
@@ -71,7 +75,7 @@ void compare(benchmark::State& state, size_t methods, int32_t workers) {
 }
 
 void registerAll() {
-  for (const TMzMethod& m : mzMethods()) {
+  for (const maze::Method& m : maze::methods()) {
     benchmark::RegisterBenchmark((std::string("Statistics/") + m.id + "/7680x4295").c_str(),
                                  statistics, &m)
         ->Unit(benchmark::kMillisecond);
@@ -80,8 +84,8 @@ void registerAll() {
         ->Unit(benchmark::kMillisecond);
   }
   // The first three methods, and the whole table once it holds more.
-  std::vector<size_t> sizes = {std::min<size_t>(3, mzMethods().size())};
-  if (mzMethods().size() > 3) sizes.push_back(mzMethods().size());
+  std::vector<size_t> sizes = {std::min<size_t>(3, maze::methods().size())};
+  if (maze::methods().size() > 3) sizes.push_back(maze::methods().size());
   for (const size_t methods : sizes) {
     for (const int32_t workers : {1, 2}) {
       const std::string name =
@@ -101,13 +105,13 @@ void printTable() {
               static_cast<unsigned long long>(lastRequest.firstNumber),
               static_cast<unsigned long long>(lastRequest.firstNumber + lastRequest.count - 1));
   std::printf("%-16s", "");
-  for (const TMzMethodSummary& m : lastTable.methods) std::printf(" %19s", m.method->id);
+  for (const maze::MethodSummary& m : lastTable.methods) std::printf(" %19s", m.method->id);
   std::printf("\n");
-  const auto statistics = mzStatisticList();
+  const auto statistics = maze::statisticList();
   for (size_t s = 0; s < statistics.size(); ++s) {
     std::printf("%-16s", statistics[s].id);
-    for (const TMzMethodSummary& m : lastTable.methods) {
-      const TMzSummary& f = m.figures[s];
+    for (const maze::MethodSummary& m : lastTable.methods) {
+      const maze::Summary& f = m.figures[s];
       std::printf(" %9.2f ± %7.2f", f.mean, f.sd);
     }
     std::printf("\n");
@@ -118,10 +122,7 @@ void printTable() {
 
 int main(int argc, char** argv) {
   registerAll();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  printTable();
-  return 0;
+  const int code = runBenchmarks(argc, argv);
+  if (code == 0) printTable();
+  return code;
 }

@@ -1,4 +1,4 @@
-// The real window: how many phase calls a second its timer achieves at the fastest speed
+// The real window: how many steps a second its timer achieves at the fastest speed
 // positions, and how much memory it holds with a whole 8K board. Runs on Qt's offscreen platform
 // unless another one is asked for.
 #include <benchmark/benchmark.h>
@@ -13,6 +13,8 @@
 #include <string>
 
 #include "app/MainForm.h"
+#include "app/RunController.h"
+#include "bench/Main.h"
 
 namespace {
 
@@ -21,28 +23,30 @@ namespace {
 // cursor tells how many pillars, and so how many step calls, are done.
 void pace(benchmark::State& state, int position) {
   for (auto _ : state) {
-    TmazeTest form;
+    app::TmazeTest form;
     form.resize(1920, 1080);
     form.show();
     QApplication::processEvents();
-    form.Sokudo->setValue(position);
+    form.findChild<QScrollBar*>("Sokudo")->setValue(position);
     long ticks = 0;
-    QObject::connect(form.Timer1, &QTimer::timeout, [&] { ++ticks; });
-    form.Bou->click();
+    const QTimer* timer = form.findChild<QTimer*>("Timer1");
+    QObject::connect(timer, &QTimer::timeout, [&] { ++ticks; });
+    form.findChild<QPushButton*>("Bou")->click();
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;
     QTimer::singleShot(2500, &loop, &QEventLoop::quit);
     loop.exec();
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    const TMaze& maze = form.maze();
+    const maze::Run& run = form.controller().run();
+    const maze::Point pillar = run.cursor();
     const long steps =
-        static_cast<long>((maze.mzY - 2) / 2) * ((maze.mzCols - 3) / 2) + (maze.mzX - 2) / 2;
+        static_cast<long>((pillar.y - 2) / 2) * ((run.grid().cols() - 3) / 2) + (pillar.x - 2) / 2;
     state.SetIterationTime(seconds);
     state.counters["calls_per_s"] = static_cast<double>(steps) / seconds;
     state.counters["ticks_per_s"] = static_cast<double>(ticks) / seconds;
-    state.counters["interval_ms"] = form.Timer1->interval();
-    state.counters["still_running"] = maze.mzMode == mmBouStep;
+    state.counters["interval_ms"] = timer->interval();
+    state.counters["still_running"] = run.phase() == maze::Phase::Generating;
   }
 }
 
@@ -60,19 +64,22 @@ void memory8K(benchmark::State& state) {
   for (auto _ : state) {
     resetPeakResident();
     const double before = peakResidentMiB();
-    TmazeTest form;
+    app::TmazeTest form;
     form.resize(7680, 4320);
     form.show();
     QApplication::processEvents();
-    form.Sokudo->setValue(0);
-    form.Kabe->click();
+    form.findChild<QScrollBar*>("Sokudo")->setValue(0);
+    form.findChild<QPushButton*>("Kabe")->click();
     QApplication::processEvents();
-    const TMaze& maze = form.maze();
+    const app::RunController& controller = form.controller();
+    const pictures::Bitmap& picture = controller.picture();
+    constexpr double kMiB = 1 << 20;
     state.counters["peak_MiB"] = peakResidentMiB();
     state.counters["before_MiB"] = before;
-    state.counters["cells_MiB"] = static_cast<double>(maze.mzCols) * maze.mzRows * 4 / (1 << 20);
+    state.counters["cells_MiB"] = static_cast<double>(controller.run().grid().heldBytes()) / kMiB;
     state.counters["bitmap_MiB"] =
-        static_cast<double>(maze.Board.Width) * maze.Board.Height * 4 / (1 << 20);
+        static_cast<double>(picture.width()) * picture.height() * sizeof(uint32_t) / kMiB;
+    state.counters["held_MiB"] = static_cast<double>(controller.heldBytes()) / kMiB;
   }
 }
 
@@ -85,9 +92,5 @@ BENCHMARK(memory8K)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runBenchmarks(argc, argv);
 }

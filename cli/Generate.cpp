@@ -8,31 +8,32 @@
 #include "maze/Stats.h"
 #include "pictures/PictureFile.h"
 
-std::unique_ptr<TMaze> layOutMaze(int32_t cols, int32_t rows) {
-  auto maze = std::make_unique<TMaze>();
-  maze->mzSetPainting(false);
-  maze->mzSetRecording(false);
-  maze->mzLayoutGrid(cols, rows);
-  if (!maze->mzCells) return nullptr;
-  return maze;
+namespace cli {
+
+std::unique_ptr<maze::Run> layOutRun(int32_t cols, int32_t rows) {
+  auto run = std::make_unique<maze::Run>();
+  run->setRecording(false);
+  run->layOut(cols, rows);
+  if (!run->grid().hasCells()) return nullptr;
+  return run;
 }
 
-void runMaze(TMaze& maze, const TMzMethod& method, uint64_t number) {
-  maze.mzSpeedChg(0);
-  maze.mzClick(method, number);
+void runToEnd(maze::Run& run, const maze::Method& method, uint64_t number) {
+  run.setAnimated(false);
+  if (run.start(method, number)) run.end();
 }
 
-std::unique_ptr<TMaze> generateMaze(const TMzMethod& method, int32_t cols, int32_t rows,
-                                    uint64_t number) {
-  auto maze = layOutMaze(cols, rows);
-  if (maze) runMaze(*maze, method, number);
-  return maze;
+std::unique_ptr<maze::Run> generateMaze(const maze::Method& method, int32_t cols, int32_t rows,
+                                        uint64_t number) {
+  auto run = layOutRun(cols, rows);
+  if (run) runToEnd(*run, method, number);
+  return run;
 }
 
 namespace {
 
-// Measured peaks per cell over the methods on large grids, rounded up: the cells (4 bytes), the
-// lattice bits, and the solver's trail at its deepest.
+// Measured peaks per cell over the methods on large grids, rounded up: the cells, the lattice
+// bits, and the search's trail at its deepest.
 constexpr double kRunBytesPerCell = 6;
 // A PDF holds its pages' content until it ends: 25 bytes per cell measured on 2047x2047.
 constexpr double kPdfBytesPerCell = 32;
@@ -40,26 +41,26 @@ constexpr double kPdfBytesPerCell = 32;
 // some half of the cells at four bytes each.
 constexpr double kStatsBytesPerCell = 3;
 
-double pictureBytes(const QString& path, const TMazegenOptions& o, double cells) {
+double pictureBytes(const QString& path, const MazegenOptions& o, double cells) {
   if (path.isEmpty() || path == QLatin1String("-")) return 0;
-  switch (*mzFormatOf(path)) {
-    case TPictureFormat::Png: return cells * o.pitch * o.pitch;  // one byte per pixel
-    case TPictureFormat::Pdf: return cells * kPdfBytesPerCell;
-    case TPictureFormat::Svg:
-    case TPictureFormat::Text: break;  // written as they are made
+  switch (*pictures::formatOf(path)) {
+    case pictures::PictureFormat::Png: return cells * o.pitch * o.pitch;  // one byte per pixel
+    case pictures::PictureFormat::Pdf: return cells * kPdfBytesPerCell;
+    case pictures::PictureFormat::Svg:
+    case pictures::PictureFormat::Text: break;  // written as they are made
   }
   return 0;
 }
 
 }  // namespace
 
-uint64_t bytesNeeded(const TMazegenOptions& o) {
+uint64_t bytesNeeded(const MazegenOptions& o) {
   const double cells = static_cast<double>(o.cols) * o.rows;
   if (o.compare) {
     // A maze and its statistics on every worker, and the statistics of every maze until the end.
     const double workers = std::max(1u, std::thread::hardware_concurrency());
     const double results = static_cast<double>(*o.compare) *
-                           static_cast<double>(mzMethods().size()) * sizeof(TMazeStats);
+                           static_cast<double>(maze::methods().size()) * sizeof(maze::Statistics);
     return static_cast<uint64_t>(workers * cells * (kRunBytesPerCell + kStatsBytesPerCell) +
                                  results);
   }
@@ -82,3 +83,5 @@ std::optional<uint64_t> memoryAvailable() {
   }
   return std::nullopt;
 }
+
+}  // namespace cli

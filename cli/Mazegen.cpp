@@ -22,6 +22,8 @@
 #include "pictures/BoardText.h"
 #include "pictures/PictureFile.h"
 
+namespace cli {
+
 namespace {
 
 void say(const std::string& message) { std::fprintf(stderr, "mazegen: %s\n", message.c_str()); }
@@ -32,9 +34,10 @@ std::string gib(uint64_t bytes) {
   return text;
 }
 
-bool wantsPdf(const TMazegenOptions& o) {
+bool wantsPdf(const MazegenOptions& o) {
   for (const QString* path : {&o.puzzlePath, &o.answerPath})
-    if (!path->isEmpty() && *path != QLatin1String("-") && mzFormatOf(*path) == TPictureFormat::Pdf)
+    if (!path->isEmpty() && *path != QLatin1String("-") &&
+        pictures::formatOf(*path) == pictures::PictureFormat::Pdf)
       return true;
   return false;
 }
@@ -56,16 +59,19 @@ std::unique_ptr<QGuiApplication> makeFontApplication() {
 }
 
 // Empty when written, otherwise the reason.
-QString writeOne(const TMaze& maze, const QString& path, TPictureKind kind, int pitch) {
-  if (path != QLatin1String("-")) return mzWritePicture(maze, path, *mzFormatOf(path), kind, pitch);
+QString writeOne(const pictures::MazeView& view, const QString& path, pictures::PictureKind kind,
+                 int pitch) {
+  if (path != QLatin1String("-"))
+    return pictures::writePicture(view, path, *pictures::formatOf(path), kind, pitch);
   QFile out;
-  if (!out.open(stdout, QIODevice::WriteOnly) || !mzWriteText(out, maze, kind) || !out.flush())
+  if (!out.open(stdout, QIODevice::WriteOnly) || !pictures::writeText(out, view.cells(), kind) ||
+      !out.flush())
     return out.errorString();
   return {};
 }
 
 // False, with the reason said, when the work would need more memory than the machine has.
-bool memoryFor(const TMazegenOptions& o) {
+bool memoryFor(const MazegenOptions& o) {
   const uint64_t needed = bytesNeeded(o);
   const auto available = memoryAvailable();
   if (!available || needed <= *available) return true;
@@ -88,31 +94,31 @@ static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler
 extern "C" void onInterrupt(int) { interrupted.store(true); }
 
 // Ctrl+C sets interrupted while it lives, so that the work stops where it stands.
-class TInterruptCatcher final {
+class InterruptCatcher final {
  public:
-  TInterruptCatcher() {
+  InterruptCatcher() {
     struct sigaction action {};
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &previous_);
   }
-  ~TInterruptCatcher() { sigaction(SIGINT, &previous_, nullptr); }
-  TInterruptCatcher(const TInterruptCatcher&) = delete;
-  TInterruptCatcher& operator=(const TInterruptCatcher&) = delete;
+  ~InterruptCatcher() { sigaction(SIGINT, &previous_, nullptr); }
+  InterruptCatcher(const InterruptCatcher&) = delete;
+  InterruptCatcher& operator=(const InterruptCatcher&) = delete;
 
  private:
   struct sigaction previous_ {};
 };
 
 // A bar on standard error, redrawn when it moves; nothing when standard error is no terminal.
-class TProgressBar final {
+class ProgressBar final {
  public:
-  TProgressBar() : shown_(isatty(STDERR_FILENO) == 1) {}
-  ~TProgressBar() {
+  ProgressBar() : shown_(isatty(STDERR_FILENO) == 1) {}
+  ~ProgressBar() {
     if (shown_ && drawn_ >= 0) std::fputs("\r\033[K", stderr);
   }
-  TProgressBar(const TProgressBar&) = delete;
-  TProgressBar& operator=(const TProgressBar&) = delete;
+  ProgressBar(const ProgressBar&) = delete;
+  ProgressBar& operator=(const ProgressBar&) = delete;
 
   void show(int64_t done, int64_t total) {
     const int64_t permille = total > 0 ? done * 1000 / total : 1000;
@@ -133,16 +139,16 @@ class TProgressBar final {
   int64_t drawn_ = -1;
 };
 
-int compare(const TMazegenOptions& o) {
+int compare(const MazegenOptions& o) {
   if (!memoryFor(o)) return 1;
   // Workers: one per core.
-  const TMzCompareRequest request{o.cols, o.rows, *o.compare, *o.number, 0};
-  TMzComparison comparison;
+  const maze::CompareRequest request{o.cols, o.rows, *o.compare, *o.number, 0};
+  maze::Comparison comparison;
   {
-    const TInterruptCatcher catcher;
-    TProgressBar bar;
-    comparison = mzCompare(request, interrupted,
-                           [&bar](int64_t done, int64_t total) { bar.show(done, total); });
+    const InterruptCatcher catcher;
+    ProgressBar bar;
+    comparison = maze::compare(request, interrupted,
+                               [&bar](int64_t done, int64_t total) { bar.show(done, total); });
   }
   if (!comparison.complete) {
     say("interrupted");
@@ -156,32 +162,34 @@ int compare(const TMazegenOptions& o) {
              : 1;
 }
 
-int generate(const TMazegenOptions& o) {
+int generate(const MazegenOptions& o) {
   if (!memoryFor(o)) return 1;
   std::unique_ptr<QGuiApplication> app;
   if (wantsPdf(o)) app = makeFontApplication();
 
-  const auto maze = layOutMaze(o.cols, o.rows);
-  if (!maze) {
+  const auto run = layOutRun(o.cols, o.rows);
+  if (!run) {
     say("not enough memory for " + std::to_string(o.cols) + "x" + std::to_string(o.rows));
     return 1;
   }
-  const uint64_t number = o.number ? *o.number : maze->mzFreshNumber();
+  maze::SeedSource numbers;
+  const uint64_t number = o.number ? *o.number : maze::freshMazeNumber(numbers);
   if (!o.number) say("number " + std::to_string(number));
-  runMaze(*maze, *o.method, number);
+  runToEnd(*run, *o.method, number);
 
-  for (const auto& [path, kind] : {std::pair{&o.puzzlePath, TPictureKind::Puzzle},
-                                   std::pair{&o.answerPath, TPictureKind::Answer}}) {
+  const pictures::MazeView view = pictures::MazeView::of(*run);
+  for (const auto& [path, kind] : {std::pair{&o.puzzlePath, pictures::PictureKind::Puzzle},
+                                   std::pair{&o.answerPath, pictures::PictureKind::Answer}}) {
     if (path->isEmpty()) continue;
-    const QString error = writeOne(*maze, *path, kind, o.pitch);
+    const QString error = writeOne(view, *path, kind, o.pitch);
     if (!error.isEmpty()) {
       say("cannot write " + path->toStdString() + ": " + error.toStdString());
       return 1;
     }
   }
   if (!o.stats) return 0;
-  const TMazeStats stats = mzStatistics(*maze);
-  return print(o.json ? statsJson(*maze, stats) : statsText(*maze, stats)) ? 0 : 1;
+  const maze::Statistics stats = maze::statistics(*run);
+  return print(o.json ? statsJson(*run, stats) : statsText(*run, stats)) ? 0 : 1;
 }
 
 }  // namespace
@@ -191,10 +199,12 @@ int runMazegen(std::span<const std::string_view> args) {
   for (const std::string_view arg : args)
     arguments << QString::fromLocal8Bit(arg.data(), static_cast<qsizetype>(arg.size()));
   if (const auto code = mazegenCommandLine()->read(arguments, std::cout, std::cerr)) return *code;
-  const TParsedOptions parsed = parseMazegenArgs(args);
+  const ParsedOptions parsed = parseMazegenArgs(args);
   if (!parsed.error.empty()) {
     say(parsed.error);
     return 2;
   }
   return parsed.options.compare ? compare(parsed.options) : generate(parsed.options);
 }
+
+}  // namespace cli

@@ -4,15 +4,17 @@
 
 #include "pictures/PictureFile.h"
 
+namespace cli {
+
 namespace {
 
-using TApply = std::string (*)(TMazegenOptions&, std::string_view value);
+using Apply = std::string (*)(MazegenOptions&, std::string_view value);
 
-struct TOptionRow {
+struct OptionRow {
   const char* shortName;  // nullptr when there is none
   const char* longName;
   const char* valueName;  // nullptr for an option without a value
-  TApply apply;
+  Apply apply;
   const char* help;  // for --help; "%1" stands for the method ids
 };
 
@@ -31,17 +33,18 @@ std::optional<uint64_t> parseDecimal(std::string_view text, uint64_t max) {
 
 std::string methodIds() {
   std::string ids;
-  for (const TMzMethod& m : mzMethods()) ids += (ids.empty() ? "" : ", ") + std::string(m.id);
+  for (const maze::Method& m : maze::methods())
+    ids += (ids.empty() ? "" : ", ") + std::string(m.id);
   return ids;
 }
 
-std::string applyMethod(TMazegenOptions& o, std::string_view value) {
-  o.method = mzMethodNamed(value);
+std::string applyMethod(MazegenOptions& o, std::string_view value) {
+  o.method = maze::methodNamed(value);
   return o.method ? "" : "unknown method " + quoted(value) + " (" + methodIds() + ")";
 }
 
 // Rounded down to odd numbers, as the window lays out its grid.
-std::string applySize(TMazegenOptions& o, std::string_view value) {
+std::string applySize(MazegenOptions& o, std::string_view value) {
   const size_t x = value.find('x');
   constexpr uint64_t kLarge = 1'000'000'000;
   const auto cols =
@@ -53,7 +56,7 @@ std::string applySize(TMazegenOptions& o, std::string_view value) {
   const int64_t c = odd(*cols);
   const int64_t r = odd(*rows);
   if (c < 7 || r < 7) return "size " + std::string(value) + " is below 7x7";
-  const int32_t max = TMazegenOptions::kMaxSide;
+  const int32_t max = MazegenOptions::kMaxSide;
   if (c > max || r > max)
     return "size " + std::string(value) + " is above " + std::to_string(max) + "x" +
            std::to_string(max);
@@ -62,60 +65,61 @@ std::string applySize(TMazegenOptions& o, std::string_view value) {
   return "";
 }
 
-std::string applyNumber(TMazegenOptions& o, std::string_view value) {
-  o.number = parseDecimal(value, kMaxMazeNumber);
-  return o.number ? ""
-                  : "number " + quoted(value) + " is not 0 to " + std::to_string(kMaxMazeNumber);
+std::string applyNumber(MazegenOptions& o, std::string_view value) {
+  o.number = parseDecimal(value, maze::kMaxMazeNumber);
+  return o.number
+             ? ""
+             : "number " + quoted(value) + " is not 0 to " + std::to_string(maze::kMaxMazeNumber);
 }
 
 std::string checkPath(std::string_view value) {
-  if (value == "-" ||
-      mzFormatOf(QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()))))
+  if (value == "-" || pictures::formatOf(QString::fromLocal8Bit(
+                          value.data(), static_cast<qsizetype>(value.size()))))
     return "";
   return quoted(value) +
          " has no known extension (.png, .svg, .pdf, .txt, or - for text on "
          "standard output)";
 }
 
-std::string applyPuzzle(TMazegenOptions& o, std::string_view value) {
+std::string applyPuzzle(MazegenOptions& o, std::string_view value) {
   o.puzzlePath = QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()));
   return checkPath(value);
 }
 
-std::string applyAnswer(TMazegenOptions& o, std::string_view value) {
+std::string applyAnswer(MazegenOptions& o, std::string_view value) {
   o.answerPath = QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()));
   return checkPath(value);
 }
 
-std::string applyPitch(TMazegenOptions& o, std::string_view value) {
-  const auto pitch = parseDecimal(value, TMazegenOptions::kMaxPitch);
+std::string applyPitch(MazegenOptions& o, std::string_view value) {
+  const auto pitch = parseDecimal(value, MazegenOptions::kMaxPitch);
   if (!pitch || *pitch == 0)
     return "cell size " + quoted(value) + " is not 1 to " +
-           std::to_string(TMazegenOptions::kMaxPitch) + " pixels";
+           std::to_string(MazegenOptions::kMaxPitch) + " pixels";
   o.pitch = static_cast<int>(*pitch);
   return "";
 }
 
-std::string applyStats(TMazegenOptions& o, std::string_view) {
+std::string applyStats(MazegenOptions& o, std::string_view) {
   o.stats = true;
   return "";
 }
 
-std::string applyJson(TMazegenOptions& o, std::string_view) {
+std::string applyJson(MazegenOptions& o, std::string_view) {
   o.json = true;
   return "";
 }
 
-std::string applyCompare(TMazegenOptions& o, std::string_view value) {
-  const auto count = parseDecimal(value, TMazegenOptions::kMaxCompare);
+std::string applyCompare(MazegenOptions& o, std::string_view value) {
+  const auto count = parseDecimal(value, MazegenOptions::kMaxCompare);
   if (!count || *count == 0)
     return "number of mazes " + quoted(value) + " is not 1 to " +
-           std::to_string(TMazegenOptions::kMaxCompare);
+           std::to_string(MazegenOptions::kMaxCompare);
   o.compare = static_cast<int32_t>(*count);
   return "";
 }
 
-constexpr TOptionRow kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {"-m", "--method", "METHOD", applyMethod, "生成法: %1 (日本語の名前でも可)"},
     {"-s", "--size", "COLSxROWS", applySize,
      "マスの数。奇数に切り下げます (7x7 から 16383x16383)。--compare では既定 59x37"},
@@ -133,31 +137,31 @@ constexpr TOptionRow kOptions[] = {
      "すべての生成法で N 個ずつ迷路を作り、統計の平均と標準偏差を表にします"},
 };
 
-const TOptionRow* findOption(std::string_view arg) {
-  for (const TOptionRow& row : kOptions)
+const OptionRow* findOption(std::string_view arg) {
+  for (const OptionRow& row : kOptions)
     if ((row.shortName && arg == row.shortName) || arg == row.longName) return &row;
   return nullptr;
 }
 
-std::string checkCompare(TMazegenOptions& o) {
+std::string checkCompare(MazegenOptions& o) {
   if (o.method) return "--compare runs every method: no -m";
   if (o.stats) return "--compare and --stats do not go together";
   if (!o.puzzlePath.isEmpty() || !o.answerPath.isEmpty())
     return "--compare writes no pictures: no -o or -a";
   if (o.cols == 0) {
-    o.cols = TMazegenOptions::kCompareCols;
-    o.rows = TMazegenOptions::kCompareRows;
+    o.cols = MazegenOptions::kCompareCols;
+    o.rows = MazegenOptions::kCompareRows;
   }
   const uint64_t first = o.number.value_or(1);
   const uint64_t last = first + static_cast<uint64_t>(*o.compare) - 1;
-  if (last > kMaxMazeNumber)
+  if (last > maze::kMaxMazeNumber)
     return "maze numbers " + std::to_string(first) + " to " + std::to_string(last) + " go beyond " +
-           std::to_string(kMaxMazeNumber);
+           std::to_string(maze::kMaxMazeNumber);
   o.number = first;
   return "";
 }
 
-std::string checkComplete(TMazegenOptions& o) {
+std::string checkComplete(MazegenOptions& o) {
   if (o.compare) return checkCompare(o);
   if (!o.method) return "no method: -m " + methodIds();
   if (o.cols == 0) return "no size: -s COLSxROWS";
@@ -173,11 +177,11 @@ QString fromAscii(const char* text) { return QString::fromLatin1(text); }
 
 }  // namespace
 
-TParsedOptions parseMazegenArgs(std::span<const std::string_view> args) {
-  TParsedOptions parsed;
+ParsedOptions parseMazegenArgs(std::span<const std::string_view> args) {
+  ParsedOptions parsed;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    const TOptionRow* row = findOption(arg);
+    const OptionRow* row = findOption(arg);
     if (!row) {
       parsed.error =
           (arg.size() > 1 && arg[0] == '-' ? "unknown option " : "unexpected argument ") +
@@ -199,17 +203,17 @@ TParsedOptions parseMazegenArgs(std::span<const std::string_view> args) {
   return parsed;
 }
 
-std::unique_ptr<TCommandLine> mazegenCommandLine() {
-  auto line = std::make_unique<TCommandLine>(
+std::unique_ptr<common::CommandLine> mazegenCommandLine() {
+  auto line = std::make_unique<common::CommandLine>(
       QStringLiteral("mazegen"),
       QStringLiteral("迷路を作り、その画像や統計を出します。画面は要りません。\n"
                      "  mazegen -m METHOD -s COLSxROWS [-n NUMBER] [-o FILE] [-a FILE] [--cell PX] "
                      "[--stats [--json]]\n"
                      "  mazegen --compare N [-s COLSxROWS] [-n NUMBER] [--json]\n"
                      "終了コード: 0 成功、1 ファイルを書けないかメモリが足りない、2 使い方の誤り"),
-      TCommandLine::TUnknown::Ignore);
+      common::CommandLine::Unknown::Ignore);
   const QString ids = QString::fromStdString(methodIds());
-  for (const TOptionRow& row : kOptions) {
+  for (const OptionRow& row : kOptions) {
     QStringList names;
     if (row.shortName) names << fromAscii(row.shortName + 1);
     names << fromAscii(row.longName + 2);
@@ -219,3 +223,5 @@ std::unique_ptr<TCommandLine> mazegenCommandLine() {
   }
   return line;
 }
+
+}  // namespace cli

@@ -8,18 +8,21 @@
 #include <string>
 #include <string_view>
 
-#include "app/CommandLine.h"
-#include "maze/Maze.h"
+#include "common/CommandLine.h"
+#include "maze/Method.h"
+#include "pictures/BoardPainter.h"
+
+namespace cli {
 
 // What mazegen was asked to do.
-struct TMazegenOptions {
-  const TMzMethod* method = nullptr;
+struct MazegenOptions {
+  const maze::Method* method = nullptr;
   int32_t cols = 0;  // odd, 7 .. kMaxSide
   int32_t rows = 0;
   std::optional<uint64_t> number;  // drawn afresh when not given
   QString puzzlePath;              // "-" is standard output
   QString answerPath;
-  int pitch = TMaze::kPitch;
+  int pitch = pictures::BoardLayout::kPitch;
   bool stats = false;  // the finished maze's statistics on standard output
   bool json = false;   // the statistics or the comparison as JSON
   // Mazes of each method to compare, numbered from number (1 when not given), instead of a maze.
@@ -33,14 +36,16 @@ struct TMazegenOptions {
 };
 
 // The options, or a one-line reason why they are not usable.
-struct TParsedOptions {
-  TMazegenOptions options;
+struct ParsedOptions {
+  MazegenOptions options;
   std::string error;
 };
 
 // Reads the arguments after the program's name. Each option is one row of a table, so a new one
 // is a row and its handler.
-TParsedOptions parseMazegenArgs(std::span<const std::string_view> args);
+ParsedOptions parseMazegenArgs(std::span<const std::string_view> args);
 
 // --help and --version, the help listing the options of the same table.
-std::unique_ptr<TCommandLine> mazegenCommandLine();
+std::unique_ptr<common::CommandLine> mazegenCommandLine();
+
+}  // namespace cli

@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "maze/Maze.h"
-#include "maze/Methods.h"
+#include "maze/Method.h"
+
+namespace cli {
 
 namespace {
 
@@ -66,13 +67,14 @@ std::string grid(int32_t cols, int32_t rows) {
 
 }  // namespace
 
-std::string statsText(const TMaze& maze, const TMazeStats& stats) {
-  std::string text = std::string(maze.mzMethod ? maze.mzMethod->id : "maze") + " " +
-                     grid(maze.mzCols, maze.mzRows) + " number " + std::to_string(maze.mzNumber) +
+std::string statsText(const maze::Run& run, const maze::Statistics& stats) {
+  std::string text = std::string(run.method() ? run.method()->id : "maze") + " " +
+                     grid(run.grid().cols(), run.grid().rows()) + " number " +
+                     std::to_string(run.number()) +
                      "; shares of the rooms, the route's of the open cells\n";
-  const auto list = mzStatisticList();
+  const auto list = maze::statisticList();
   for (size_t i = 0; i < list.size(); ++i) {
-    const TMzStatistic& count = list[i];
+    const maze::Statistic& count = list[i];
     if (count.percent) continue;
     // A share follows the count it is a share of, and goes beside it.
     const bool shared = i + 1 < list.size() && list[i + 1].percent;
@@ -83,14 +85,15 @@ std::string statsText(const TMaze& maze, const TMazeStats& stats) {
   return text;
 }
 
-std::string statsJson(const TMaze& maze, const TMazeStats& stats) {
-  std::string text = "{\"method\": " + quoted(maze.mzMethod ? maze.mzMethod->id : "") +
-                     ", \"name\": " + quoted(maze.mzMethod ? maze.mzMethod->name : "") +
-                     ", \"cols\": " + std::to_string(maze.mzCols) +
-                     ", \"rows\": " + std::to_string(maze.mzRows) +
-                     ", \"number\": " + std::to_string(maze.mzNumber) + ",\n \"statistics\": {";
+std::string statsJson(const maze::Run& run, const maze::Statistics& stats) {
+  const maze::Method* method = run.method();
+  std::string text = "{\"method\": " + quoted(method ? method->id : "") +
+                     ", \"name\": " + quoted(method ? method->name : "") +
+                     ", \"cols\": " + std::to_string(run.grid().cols()) +
+                     ", \"rows\": " + std::to_string(run.grid().rows()) +
+                     ", \"number\": " + std::to_string(run.number()) + ",\n \"statistics\": {";
   bool first = true;
-  for (const TMzStatistic& s : mzStatisticList()) {
+  for (const maze::Statistic& s : maze::statisticList()) {
     const double value = s.value(stats);
     text += std::string(first ? "\n" : ",\n") + "  " + quoted(s.id) + ": " +
             (s.percent ? number(value) : integer(value));
@@ -99,14 +102,15 @@ std::string statsJson(const TMaze& maze, const TMazeStats& stats) {
   return text + "}}\n";
 }
 
-std::string comparisonText(const TMzCompareRequest& request, const TMzComparison& comparison) {
-  const auto list = mzStatisticList();
+std::string comparisonText(const maze::CompareRequest& request,
+                           const maze::Comparison& comparison) {
+  const auto list = maze::statisticList();
   std::vector<std::vector<std::string>> rows;
   rows.push_back({"method"});
-  for (const TMzStatistic& s : list) rows.front().push_back(s.id);
-  for (const TMzMethodSummary& m : comparison.methods) {
+  for (const maze::Statistic& s : list) rows.front().push_back(s.id);
+  for (const maze::MethodSummary& m : comparison.methods) {
     std::vector<std::string> row{m.method->id};
-    for (const TMzSummary& f : m.figures)
+    for (const maze::Summary& f : m.figures)
       row.push_back(format("%.1f", f.mean) + " ± " + format("%.1f", f.sd));
     rows.push_back(std::move(row));
   }
@@ -126,18 +130,19 @@ std::string comparisonText(const TMzCompareRequest& request, const TMzComparison
   return text;
 }
 
-std::string comparisonJson(const TMzCompareRequest& request, const TMzComparison& comparison) {
-  const auto list = mzStatisticList();
+std::string comparisonJson(const maze::CompareRequest& request,
+                           const maze::Comparison& comparison) {
+  const auto list = maze::statisticList();
   std::string text =
       "{\"cols\": " + std::to_string(request.cols) + ", \"rows\": " + std::to_string(request.rows) +
       ", \"count\": " + std::to_string(request.count) +
       ", \"first_number\": " + std::to_string(request.firstNumber) + ",\n \"methods\": [";
   for (size_t m = 0; m < comparison.methods.size(); ++m) {
-    const TMzMethodSummary& method = comparison.methods[m];
+    const maze::MethodSummary& method = comparison.methods[m];
     text += std::string(m ? ",\n" : "\n") + "  {\"method\": " + quoted(method.method->id) +
             ", \"name\": " + quoted(method.method->name) + ", \"statistics\": {";
     for (size_t f = 0; f < method.figures.size() && f < list.size(); ++f) {
-      const TMzSummary& s = method.figures[f];
+      const maze::Summary& s = method.figures[f];
       text += std::string(f ? ",\n" : "\n") + "    " + quoted(list[f].id) +
               ": {\"mean\": " + number(s.mean) + ", \"sd\": " + number(s.sd) +
               ", \"min\": " + number(s.min) + ", \"max\": " + number(s.max) + "}";
@@ -146,3 +151,5 @@ std::string comparisonJson(const TMzCompareRequest& request, const TMzComparison
   }
   return text + "]}\n";
 }
+
+}  // namespace cli

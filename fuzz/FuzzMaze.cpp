@@ -12,19 +12,19 @@ namespace {
 // Boards up to a small screen's: big enough for every method and for the core's bit sets to span
 // several 64-bit words, small enough that an input runs in milliseconds under the sanitizers. The
 // stress test keeps the full-HD and 8K boards.
-constexpr TBoardLimit kBoard{320, 200};
+constexpr BoardLimit kBoard{320, 200};
 // Each event is checked where it painted; the whole picture when a run or the session ends.
-constexpr TSessionOptions kSession{
+constexpr SessionOptions kSession{
     .openWidth = kBoard.width, .openHeight = kBoard.height, .wholePictureEachEvent = false};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  TByteEntropy entropy(data, size);
-  TEventGenerator generator(entropy, kBoard);
-  TSession session(size, kSession);
+  ByteEntropy entropy(data, size);
+  EventGenerator generator(entropy, kBoard);
+  Session session(size, kSession);
   for (int64_t i = 0; !entropy.exhausted(); ++i) {
-    const TEvent event = generator.next();
+    const Event event = generator.next();
     const std::string fault = session.apply(event);
     if (!fault.empty()) {
       std::fprintf(stderr, "event %lld (%s): %s\n", static_cast<long long>(i),

@@ -1,62 +1,54 @@
 // Aldous–Broder: a walker wanders from a random room to a uniformly random neighbouring room at
-// every step; the first time it enters a room it opens that room and the cell it came through.
+// every step; the first time it enters a room it opens that room and the way it came through.
 // Each room is opened once, joined to the room the walker came from, so the openings are a tree
 // over all rooms; and because the walk forgets where it has been, every spanning tree of the
 // rooms comes out equally often. The walk ends once the count of opened rooms is complete.
 //
 // The walker's room shows red: late in a run it wanders for thousands of steps through rooms
-// already open, and without it the board would sit still for minutes at an ordinary pace. A
-// no-wait run shows none of its steps, so it leaves the red out: on the 8K board that is ten
-// million writes fewer, and a history a quarter of the size.
-#include <memory>
+// already open, and without it the board would sit still for minutes at an ordinary pace. A run
+// whose steps are not shown leaves the red out: on the 8K board that is ten million writes fewer,
+// and a history a quarter of the size.
+#include "maze/RoomMethod.h"
 
-#include "maze/MethodPhases.h"
-#include "maze/RoomMoves.h"
+namespace maze {
 
-namespace {
+template <class R>
+class AldousBroder {
+ public:
+  void begin(RoomMaze<R>& m) {
+    walker_ = m.startRoom(m.shown() ? Cell::Growing : Cell::Open);
+    opened_ = 1;
+  }
 
-struct TAldousBroder final : TMzMethodState {
-  TRoomGrid rooms;
-  int32_t opened = 0;
+  void advance(RoomMaze<R>& m) {
+    const Room here = walker_;
+    const int d = m.randomWay(here);
+    const Room next = m.rooms.neighbour(here, d);
+    if (m.rooms.room(here) == Cell::Growing) m.rooms.setRoom(here, Cell::Open);
+    walker_ = next;
+    m.cursorTo(next);
+    const bool isNew = m.rooms.room(next) == Cell::Wall;
+    if (isNew) {
+      m.rooms.setPassage(here, d, Cell::Open);
+      ++opened_;
+    }
+    const bool done = opened_ == m.rooms.count();
+    if (m.shown() && !done)
+      m.rooms.setRoom(next, Cell::Growing);
+    else if (isNew)
+      m.rooms.setRoom(next, Cell::Open);
+    if (done) m.finish();
+  }
+
+ private:
+  using Room = typename R::Room;
+
+  Room walker_;
+  int32_t opened_ = 0;
 };
 
-}  // namespace
-
-void mzAldousBroderInit(TMaze& maze) {
-  if (!mzMayStart(maze)) return;
-  mzFillAllWalls(maze);
-  auto s = std::make_unique<TAldousBroder>();
-  s->rooms = mzRoomGrid(maze);
-  const TRoom first = mzRandomRoom(maze, s->rooms);
-  mzSetRoom(maze, first, maze.mzFast ? ceOpen : ceGrowing);
-  s->opened = 1;
-  mzCursorTo(maze, first);
-  maze.mzState = std::move(s);
-  maze.mzMode = mmAldousBroderStep;
+std::unique_ptr<Generator> makeAldousBroder(Grid& grid, Random& random) {
+  return onRooms<AldousBroder>(grid, random, StartPattern::AllWalls);
 }
 
-void mzAldousBroderStep(TMaze& maze) {
-  auto* s = static_cast<TAldousBroder*>(maze.mzState.get());
-  if (!s) {
-    maze.mzMode = mmIdle;
-    return;
-  }
-  const TRoom here = mzCursorRoom(maze);
-  TRoom next;
-  // Redrawn until it names a room on the grid: uniform over the neighbours there are.
-  do next = here.step(maze.mzRandom(4));
-  while (!mzHasRoom(s->rooms, next));
-  if (mzRoomCell(maze, here) == ceGrowing) mzSetRoom(maze, here, ceOpen);
-  mzCursorTo(maze, next);
-  const bool isNew = mzRoomCell(maze, next) == ceWall;
-  if (isNew) {
-    mzSetBetween(maze, here, next, ceOpen);
-    ++s->opened;
-  }
-  const bool done = s->opened == s->rooms.count();
-  if (!maze.mzFast && !done)
-    mzSetRoom(maze, next, ceGrowing);
-  else if (isNew)
-    mzSetRoom(maze, next, ceOpen);
-  if (done) mzFinishMethod(maze);
-}
+}  // namespace maze

@@ -3,64 +3,58 @@
 // room is entered once, from the room it was carved from, so the carved cells are a tree over all
 // rooms. The path still to be backed up along shows red. It lives in a list, not on the call
 // stack, so a large board cannot exhaust the stack.
-#include <memory>
 #include <vector>
 
-#include "maze/MethodPhases.h"
-#include "maze/RoomMoves.h"
+#include "maze/RoomMethod.h"
 
-namespace {
+namespace maze {
 
-struct TBacktracker final : TMzMethodState {
-  TRoomGrid rooms;
-  std::vector<TRoom> path;  // from the first room to the cursor
+template <class R>
+class Backtracker {
+ public:
+  void begin(RoomMaze<R>& m) { path_.push_back({m.startRoom(Cell::Growing)}); }
+
+  void advance(RoomMaze<R>& m) {
+    const Room here = path_.back().room;
+    const Exits ways = m.exits(here, Cell::Wall);
+    if (ways.count > 0)
+      carve(m, here, ways.direction[static_cast<size_t>(m.draw(ways.count))]);
+    else
+      backUp(m);
+  }
+
+ private:
+  using Room = typename R::Room;
+  struct Step {
+    Room room;
+    int from = 0;  // the direction it was carved in from the room before it
+  };
+
+  void carve(RoomMaze<R>& m, Room from, int d) {
+    const Room to = m.rooms.neighbour(from, d);
+    m.rooms.setPassage(from, d, Cell::Growing);
+    m.rooms.setRoom(to, Cell::Growing);
+    path_.push_back({to, d});
+    m.cursorTo(to);
+  }
+
+  void backUp(RoomMaze<R>& m) {
+    const Step left = path_.back();
+    path_.pop_back();
+    m.rooms.setRoom(left.room, Cell::Open);
+    if (path_.empty()) {
+      m.finish();
+      return;
+    }
+    m.rooms.setPassage(left.room, m.rooms.opposite(left.from), Cell::Open);
+    m.cursorTo(path_.back().room);
+  }
+
+  std::vector<Step> path_;  // from the first room to the cursor
 };
 
-void carve(TMaze& maze, TBacktracker& s, TRoom from, int32_t d) {
-  const TRoom to = from.step(d);
-  mzSetBetween(maze, from, to, ceGrowing);
-  mzSetRoom(maze, to, ceGrowing);
-  s.path.push_back(to);
-  mzCursorTo(maze, to);
+std::unique_ptr<Generator> makeBacktracker(Grid& grid, Random& random) {
+  return onRooms<Backtracker>(grid, random, StartPattern::AllWalls);
 }
 
-void backUp(TMaze& maze, TBacktracker& s) {
-  const TRoom from = s.path.back();
-  s.path.pop_back();
-  mzSetRoom(maze, from, ceOpen);
-  if (s.path.empty()) {
-    mzFinishMethod(maze);
-    return;
-  }
-  mzSetBetween(maze, from, s.path.back(), ceOpen);
-  mzCursorTo(maze, s.path.back());
-}
-
-}  // namespace
-
-void mzBacktrackerInit(TMaze& maze) {
-  if (!mzMayStart(maze)) return;
-  mzFillAllWalls(maze);
-  auto s = std::make_unique<TBacktracker>();
-  s->rooms = mzRoomGrid(maze);
-  const TRoom first = mzRandomRoom(maze, s->rooms);
-  mzSetRoom(maze, first, ceGrowing);
-  s->path.push_back(first);
-  mzCursorTo(maze, first);
-  maze.mzState = std::move(s);
-  maze.mzMode = mmBacktrackerStep;
-}
-
-void mzBacktrackerStep(TMaze& maze) {
-  auto* s = static_cast<TBacktracker*>(maze.mzState.get());
-  if (!s || s->path.empty()) {
-    maze.mzMode = mmIdle;
-    return;
-  }
-  const TRoom here = s->path.back();
-  const TExits exits = mzExits(maze, s->rooms, here, ceWall);
-  if (exits.count > 0)
-    carve(maze, *s, here, exits.dir[maze.mzRandom(exits.count)]);
-  else
-    backUp(maze, *s);
-}
+}  // namespace maze

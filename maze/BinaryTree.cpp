@@ -2,34 +2,34 @@
 // north or its west neighbour, at random where it has both; the top row can only open west, the
 // left column only north, and the top-left room opens nothing. Every other room is joined to
 // exactly one room before it in reading order, so the maze is a tree rooted at the top-left room.
-// The cursor is the room that opened last; nothing else needs keeping between steps.
-#include "maze/MethodPhases.h"
-#include "maze/RoomMoves.h"
+#include "maze/RoomMethod.h"
 
-namespace {
+namespace maze {
 
-constexpr int32_t kNorth = 0;
-constexpr int32_t kWest = 2;
+class BinaryTree {
+ public:
+  void begin(RoomMaze<SquareRooms>& m) { m.cursorTo(last_); }
 
-}  // namespace
-
-void mzBinaryTreeInit(TMaze& maze) {
-  if (!mzMayStart(maze)) return;
-  mzFillRooms(maze);
-  mzCursorTo(maze, {0, 0});
-  maze.mzMode = mmBinaryTreeStep;
-}
-
-void mzBinaryTreeStep(TMaze& maze) {
-  const TRoomGrid rooms = mzRoomGrid(maze);
-  TRoom r = mzCursorRoom(maze);
-  if (++r.i == rooms.cols) r = {0, r.j + 1};
-  if (r.j >= rooms.rows) {
-    mzFinishMethod(maze);
-    return;
+  void advance(RoomMaze<SquareRooms>& m) {
+    SquareRooms::Room room = last_;
+    if (++room.i == m.rooms.cols()) room = {0, room.j + 1};
+    if (room.j >= m.rooms.rows()) {
+      m.finish();
+      return;
+    }
+    const int d = room.j == 0 ? kLeft : room.i == 0 ? kUp : m.draw(2) == 0 ? kUp : kLeft;
+    m.rooms.setPassage(room, d, Cell::Open);
+    last_ = room;
+    m.cursorTo(room);
+    if (room.i == m.rooms.cols() - 1 && room.j == m.rooms.rows() - 1) m.finish();
   }
-  const int32_t d = r.j == 0 ? kWest : r.i == 0 ? kNorth : maze.mzRandom(2) == 0 ? kNorth : kWest;
-  mzSetBetween(maze, r, r.step(d), ceOpen);
-  mzCursorTo(maze, r);
-  if (r.i == rooms.cols - 1 && r.j == rooms.rows - 1) mzFinishMethod(maze);
+
+ private:
+  SquareRooms::Room last_;  // the room that opened last
+};
+
+std::unique_ptr<Generator> makeBinaryTree(Grid& grid, Random& random) {
+  return onSquares<BinaryTree>(grid, random, StartPattern::RoomsOpen);
 }
+
+}  // namespace maze

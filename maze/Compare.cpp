@@ -6,19 +6,20 @@
 #include <system_error>
 #include <thread>
 
-#include "maze/Maze.h"
-#include "maze/Methods.h"
+#include "maze/Run.h"
+
+namespace maze {
 
 namespace {
 
-// A cancel is seen within this many phases; checking is a relaxed load, far cheaper than a phase.
-constexpr int64_t kPhasesBetweenChecks = 4096;
+// A cancel is seen within this many steps; checking is a relaxed load, far cheaper than a step.
+constexpr int64_t kStepsBetweenChecks = 4096;
 
 // The mazes of a comparison, shared out one at a time so that workers finish together; each
 // result has its own slot, so the reduction sees them in the same order whoever ran them.
 class TJobs {
  public:
-  TJobs(const TMzCompareRequest& request, const std::atomic<bool>& cancel)
+  TJobs(const CompareRequest& request, const std::atomic<bool>& cancel)
       : spec_(request),
         cancel_(cancel),
         total_(static_cast<int64_t>(request.methods.size()) * request.count),
@@ -27,18 +28,18 @@ class TJobs {
   int64_t total() const { return total_; }
   int64_t done() const { return done_.load(); }
   bool stopped() const { return cancel_.load(std::memory_order_relaxed) || failed_.load(); }
-  const std::vector<TMazeStats>& results() const { return results_; }
+  const std::vector<Statistics>& results() const { return results_; }
 
   // Runs mazes until none is left or the comparison stops; report follows each of them. An
   // exception stops every worker and is kept for the caller.
   void work(std::exception_ptr& error, const std::function<void()>& report) noexcept {
     try {
-      TMaze maze;
+      Run run;
       for (int64_t job = next_++; job < total_ && !stopped(); job = next_++) {
         const auto method = static_cast<size_t>(job / spec_.count);
         const auto index = static_cast<uint64_t>(job % spec_.count);
-        const auto stats = mzCompareOne(maze, spec_.methods[method], spec_.cols, spec_.rows,
-                                        spec_.firstNumber + index, cancel_);
+        const auto stats = compareOne(run, spec_.methods[method], spec_.cols, spec_.rows,
+                                      spec_.firstNumber + index, cancel_);
         if (!stats) return;
         results_[static_cast<size_t>(job)] = *stats;
         ++done_;
@@ -51,50 +52,49 @@ class TJobs {
   }
 
  private:
-  const TMzCompareRequest& spec_;
+  const CompareRequest& spec_;
   const std::atomic<bool>& cancel_;
   const int64_t total_;
-  std::vector<TMazeStats> results_;
+  std::vector<Statistics> results_;
   std::atomic<int64_t> next_{0};
   std::atomic<int64_t> done_{0};
   std::atomic<bool> failed_{false};
 };
 
-int32_t workerCount(const TMzCompareRequest& request, int64_t total) {
+int32_t workerCount(const CompareRequest& request, int64_t total) {
   int64_t n = request.workers > 0 ? request.workers : std::thread::hardware_concurrency();
   return static_cast<int32_t>(std::clamp<int64_t>(n, 1, std::max<int64_t>(total, 1)));
 }
 
 }  // namespace
 
-std::optional<TMazeStats> mzCompareOne(TMaze& maze, const TMzMethod& method, int32_t cols,
-                                       int32_t rows, uint64_t number,
-                                       const std::atomic<bool>& cancel) {
-  maze.mzSetPainting(false);
-  maze.mzSetRecording(false);
+std::optional<Statistics> compareOne(Run& run, const Method& method, int32_t cols, int32_t rows,
+                                     uint64_t number, const std::atomic<bool>& cancel) {
+  run.setRecording(false);
   // A fresh grid each time: a maze must not depend on whatever the one before it left.
-  maze.mzLayoutGrid(cols, rows);
-  // One phase per driver call, as the timer runs them, so that a cancel is seen mid-run; the
-  // cells and the calls are the same as no-wait's.
-  maze.mzFast = false;
-  maze.mzBegin(method, number);
-  for (int64_t phase = 1; maze.mzMode != mmIdle; ++phase) {
-    if (phase % kPhasesBetweenChecks == 0 && cancel.load(std::memory_order_relaxed))
+  run.layOut(cols, rows);
+  // One step at a time, as the timer takes them, so that a cancel is seen mid-run; the cells and
+  // the steps are the same as an instant run's.
+  run.setAnimated(true);
+  run.start(method, number);
+  // The start pattern was the first step.
+  for (int64_t step = 2; run.phase() != Phase::Idle; ++step) {
+    if (step % kStepsBetweenChecks == 0 && cancel.load(std::memory_order_relaxed))
       return std::nullopt;
-    maze.mzMake();
+    run.step();
   }
-  return mzStatistics(maze, method);
+  return statistics(run.grid(), method, run.calls());
 }
 
-TMzMethodSummary mzSummarize(const TMzMethod& method, std::span<const TMazeStats> mazes) {
-  TMzMethodSummary summary{&method, {}};
+MethodSummary summarize(const Method& method, std::span<const Statistics> mazes) {
+  MethodSummary summary{&method, {}};
   const auto n = static_cast<double>(mazes.size());
-  for (const TMzStatistic& statistic : mzStatisticList()) {
-    TMzSummary s;
+  for (const Statistic& statistic : statisticList()) {
+    Summary s;
     if (!mazes.empty()) {
       s.min = s.max = statistic.value(mazes.front());
       double sum = 0;
-      for (const TMazeStats& m : mazes) {
+      for (const Statistics& m : mazes) {
         const double v = statistic.value(m);
         sum += v;
         s.min = std::min(s.min, v);
@@ -102,7 +102,7 @@ TMzMethodSummary mzSummarize(const TMzMethod& method, std::span<const TMazeStats
       }
       s.mean = sum / n;
       double squares = 0;
-      for (const TMazeStats& m : mazes) squares += std::pow(statistic.value(m) - s.mean, 2);
+      for (const Statistics& m : mazes) squares += std::pow(statistic.value(m) - s.mean, 2);
       s.sd = mazes.size() > 1 ? std::sqrt(squares / (n - 1)) : 0.0;
     }
     summary.figures.push_back(s);
@@ -110,12 +110,12 @@ TMzMethodSummary mzSummarize(const TMzMethod& method, std::span<const TMazeStats
   return summary;
 }
 
-TMzComparison mzCompare(const TMzCompareRequest& request, const std::atomic<bool>& cancel,
-                        const TMzProgress& progress) {
-  TMzComparison table;
+Comparison compare(const CompareRequest& request, const std::atomic<bool>& cancel,
+                   const CompareProgress& progress) {
+  Comparison table;
   if (request.count <= 0) {
     table.complete = true;
-    for (const TMzMethod& m : request.methods) table.methods.push_back(mzSummarize(m, {}));
+    for (const Method& m : request.methods) table.methods.push_back(summarize(m, {}));
     return table;
   }
   TJobs jobs(request, cancel);
@@ -141,7 +141,9 @@ TMzComparison mzCompare(const TMzCompareRequest& request, const std::atomic<bool
   const auto count = static_cast<size_t>(request.count);
   for (size_t m = 0; m < request.methods.size(); ++m)
     table.methods.push_back(
-        mzSummarize(request.methods[m], std::span(all).subspan(m * count, count)));
+        summarize(request.methods[m], std::span(all).subspan(m * count, count)));
   table.complete = true;
   return table;
 }
+
+}  // namespace maze

@@ -1,7 +1,24 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
-// Unit steps for the generation methods' direction codes 0 up, 1 down, 2 left, 3 right.
-inline constexpr int32_t kStepX[4] = {0, 0, -1, 1};
-inline constexpr int32_t kStepY[4] = {-1, 1, 0, 0};
+#include "maze/Cell.h"
+
+namespace maze {
+
+// The four directions of the square grid as the generation methods number them: their random
+// draws pick these codes, so the numbering is part of every maze.
+inline constexpr int kUp = 0;
+inline constexpr int kDown = 1;
+inline constexpr int kLeft = 2;
+inline constexpr int kRight = 3;
+inline constexpr std::array<int32_t, 4> kStepX = {0, 0, -1, 1};
+inline constexpr std::array<int32_t, 4> kStepY = {-1, 1, 0, 0};
+
+// The cell `by` cells from p in direction d.
+constexpr Point stepped(Point p, int d, int32_t by = 1) {
+  return {p.x + by * kStepX[static_cast<size_t>(d)], p.y + by * kStepY[static_cast<size_t>(d)]};
+}
+
+}  // namespace maze

@@ -3,80 +3,72 @@
 // (a square one either way); chambers one room wide or high are corridors and stay as they are.
 // Each wall splits one connected chamber into two joined through exactly one gap, so the maze stays
 // connected and gains no loop; every (even, even) cell ends on some chamber's wall.
-#include <memory>
 #include <vector>
 
-#include "maze/MethodPhases.h"
-#include "maze/Rooms.h"
+#include "maze/RoomMethod.h"
 
-namespace {
+namespace maze {
 
-// A rectangle of rooms still open inside, walled all round.
-struct TChamber {
-  int32_t i, j;  // first room
-  int32_t w, h;  // in rooms
-};
-
-class TDivisionState final : public TMzMethodState {
+class Division {
  public:
-  std::vector<TChamber> chambers;  // waiting to be divided: each at least two rooms both ways
+  void begin(RoomMaze<SquareRooms>& m) {
+    chambers_.push_back({0, 0, m.rooms.cols(), m.rooms.rows()});
+    m.cursorTo({0, 0});
+  }
+
+  // One whole wall per step, dividing the chamber last put aside.
+  void advance(RoomMaze<SquareRooms>& m) {
+    const Chamber c = chambers_.back();
+    chambers_.pop_back();
+    if (c.w > c.h || (c.w == c.h && m.draw(2) == 0))
+      divideAcross(m, c);
+    else
+      divideDown(m, c);
+    if (chambers_.empty()) m.finish();
+  }
+
+ private:
+  // A rectangle of rooms still open inside, walled all round.
+  struct Chamber {
+    int32_t i, j;  // first room
+    int32_t w, h;  // in rooms
+  };
+
+  void keep(Chamber c) {
+    if (c.w > 1 && c.h > 1) chambers_.push_back(c);
+  }
+
+  // The wall between columns at and at + 1 of rooms, from the chamber's top to its bottom.
+  void divideAcross(RoomMaze<SquareRooms>& m, Chamber c) {
+    const int32_t at = c.i + m.draw(c.w - 1);
+    const int32_t gap = c.j + m.draw(c.h);
+    const SquareRooms& rooms = m.rooms;
+    const int32_t x = rooms.passageCell({at, 0}, kRight).x;
+    for (int32_t y = rooms.cellOf({0, c.j}).y; y <= rooms.cellOf({0, c.j + c.h - 1}).y; ++y)
+      if (y != rooms.cellOf({0, gap}).y) m.grid().set(x, y, Cell::Wall);
+    m.cursorAt(rooms.passageCell({at, gap}, kRight));
+    keep({at + 1, c.j, c.i + c.w - at - 1, c.h});
+    keep({c.i, c.j, at - c.i + 1, c.h});
+  }
+
+  // The wall between rows at and at + 1 of rooms, from the chamber's left to its right.
+  void divideDown(RoomMaze<SquareRooms>& m, Chamber c) {
+    const int32_t at = c.j + m.draw(c.h - 1);
+    const int32_t gap = c.i + m.draw(c.w);
+    const SquareRooms& rooms = m.rooms;
+    const int32_t y = rooms.passageCell({0, at}, kDown).y;
+    for (int32_t x = rooms.cellOf({c.i, 0}).x; x <= rooms.cellOf({c.i + c.w - 1, 0}).x; ++x)
+      if (x != rooms.cellOf({gap, 0}).x) m.grid().set(x, y, Cell::Wall);
+    m.cursorAt(rooms.passageCell({gap, at}, kDown));
+    keep({c.i, at + 1, c.w, c.j + c.h - at - 1});
+    keep({c.i, c.j, c.w, at - c.j + 1});
+  }
+
+  std::vector<Chamber> chambers_;  // waiting to be divided: each at least two rooms both ways
 };
 
-TDivisionState& state(TMaze& maze) { return static_cast<TDivisionState&>(*maze.mzState); }
-
-void keep(TDivisionState& s, TChamber c) {
-  if (c.w > 1 && c.h > 1) s.chambers.push_back(c);
+std::unique_ptr<Generator> makeDivision(Grid& grid, Random& random) {
+  return onSquares<Division>(grid, random, StartPattern::OpenField);
 }
 
-// The wall between columns at and at + 1 of rooms, from the chamber's top to its bottom.
-void divideAcross(TMaze& maze, TDivisionState& s, TChamber c) {
-  const int32_t at = c.i + maze.mzRandom(c.w - 1);
-  const int32_t gap = c.j + maze.mzRandom(c.h);
-  const int32_t x = mzRoomX(at) + 1;
-  for (int32_t y = mzRoomY(c.j); y <= mzRoomY(c.j + c.h - 1); ++y)
-    if (y != mzRoomY(gap)) maze.mzSet(x, y, ceWall);
-  maze.mzX = x;
-  maze.mzY = mzRoomY(gap);
-  keep(s, {at + 1, c.j, c.i + c.w - at - 1, c.h});
-  keep(s, {c.i, c.j, at - c.i + 1, c.h});
-}
-
-// The wall between rows at and at + 1 of rooms, from the chamber's left to its right.
-void divideDown(TMaze& maze, TDivisionState& s, TChamber c) {
-  const int32_t at = c.j + maze.mzRandom(c.h - 1);
-  const int32_t gap = c.i + maze.mzRandom(c.w);
-  const int32_t y = mzRoomY(at) + 1;
-  for (int32_t x = mzRoomX(c.i); x <= mzRoomX(c.i + c.w - 1); ++x)
-    if (x != mzRoomX(gap)) maze.mzSet(x, y, ceWall);
-  maze.mzX = mzRoomX(gap);
-  maze.mzY = y;
-  keep(s, {c.i, at + 1, c.w, c.j + c.h - at - 1});
-  keep(s, {c.i, c.j, c.w, at - c.j + 1});
-}
-
-}  // namespace
-
-void mzDivisionInit(TMaze& maze) {
-  if (!mzMayStart(maze)) return;
-  mzFillOpenField(maze);
-  auto s = std::make_unique<TDivisionState>();
-  const TRoomGrid grid = mzRoomGrid(maze);
-  s->chambers.push_back({0, 0, grid.cols, grid.rows});
-  maze.mzX = 1;
-  maze.mzY = 1;
-  maze.mzState = std::move(s);
-  maze.mzMode = mmDivisionStep;
-}
-
-// One whole wall per step, dividing the chamber last put aside.
-void mzDivisionStep(TMaze& maze) {
-  TDivisionState& s = state(maze);
-  const TChamber c = s.chambers.back();
-  s.chambers.pop_back();
-  const bool across = c.w > c.h || (c.w == c.h && maze.mzRandom(2) == 0);
-  if (across)
-    divideAcross(maze, s, c);
-  else
-    divideDown(maze, s, c);
-  if (s.chambers.empty()) mzFinishMethod(maze);
-}
+}  // namespace maze

@@ -3,111 +3,105 @@
 // between rooms of different sets open at random; then every set opens downwards at least once,
 // at random places, which carries it into the next row. A wall is only ever opened between two
 // sets, so no loop forms, and no set is left behind; the last row joins every set still apart.
-#include <memory>
 #include <vector>
 
-#include "maze/MethodPhases.h"
-#include "maze/Rooms.h"
-#include "maze/UnionFind.h"
+#include "maze/DisjointSets.h"
+#include "maze/RoomMethod.h"
 
-namespace {
+namespace maze {
 
-class TEllerState final : public TMzMethodState {
+class Eller {
  public:
-  TRoomGrid grid;
-  int32_t i = 0;
-  int32_t j = 0;
-  bool down = false;  // opening downwards, else joining along the row
-  TUnionFind sets;    // the row's rooms by column; a set is named by its root's column
+  void begin(RoomMaze<SquareRooms>& m) {
+    sets_.reset(m.rooms.cols());
+    m.cursorTo({0, 0});
+  }
+
+  // One step joins one room along the row, or opens one room downwards; a row whose last rooms
+  // all stay closed below goes on to the next row within the same step.
+  void advance(RoomMaze<SquareRooms>& m) {
+    if (down_) {
+      if (carveStep(m)) return;
+      beginRow(m.rooms);
+    }
+    joinStep(m);
+  }
+
+ private:
+  void beginDown(const SquareRooms& rooms) {
+    const auto cols = static_cast<size_t>(rooms.cols());
+    i_ = 0;
+    down_ = true;
+    undecided_.assign(cols, 0);
+    carried_.assign(cols, -1);
+    below_.assign(cols, -1);
+    for (int32_t c = 0; c < rooms.cols(); ++c) ++undecided_[static_cast<size_t>(sets_.find(c))];
+  }
+
+  // The next row's sets: the rooms opened from above keep their sets, the others start alone.
+  void beginRow(const SquareRooms& rooms) {
+    sets_.reset(rooms.cols());
+    for (int32_t c = 0; c < rooms.cols(); ++c) {
+      const int32_t first = below_[static_cast<size_t>(c)];
+      if (first >= 0 && first != c) sets_.attach(c, first);
+    }
+    i_ = 0;
+    ++j_;
+    down_ = false;
+  }
+
+  // Opens the room at the cursor's column and decides the wall to its west.
+  void joinStep(RoomMaze<SquareRooms>& m) {
+    SquareRooms& rooms = m.rooms;
+    const bool last = j_ == rooms.rows() - 1;
+    m.cursorTo({i_, j_});
+    if (rooms.room({i_, j_}) != Cell::Open) rooms.setRoom({i_, j_}, Cell::Open);
+    if (i_ > 0) {
+      const int32_t west = sets_.find(i_ - 1);
+      const int32_t here = sets_.find(i_);
+      if (west != here && (last || m.draw(2) == 0)) {
+        sets_.uniteRoots(west, here);
+        rooms.setPassage({i_, j_}, kLeft, Cell::Open);
+      }
+    }
+    if (++i_ < rooms.cols()) return;
+    if (last)
+      m.finish();
+    else
+      beginDown(rooms);
+  }
+
+  // Decides rooms from the cursor's column on until one opens downwards. A set's last room opens
+  // when none of the set has.
+  bool carveStep(RoomMaze<SquareRooms>& m) {
+    for (; i_ < m.rooms.cols(); ++i_) {
+      const auto set = static_cast<size_t>(sets_.find(i_));
+      const bool forced = --undecided_[set] == 0 && carried_[set] < 0;
+      if (!forced && m.draw(2) != 0) continue;
+      if (carried_[set] < 0) carried_[set] = i_;
+      below_[static_cast<size_t>(i_)] = carried_[set];
+      m.cursorTo({i_, j_});
+      m.rooms.setPassage({i_, j_}, kDown, Cell::Open);
+      m.rooms.setRoom({i_, j_ + 1}, Cell::Open);
+      ++i_;
+      return true;
+    }
+    return false;
+  }
+
+  int32_t i_ = 0;
+  int32_t j_ = 0;
+  bool down_ = false;  // opening downwards, else joining along the row
+  DisjointSets sets_;  // the row's rooms by column; a set is named by its root's column
   // By set: rooms whose opening downwards is still to be decided, and the column where the set
   // first opened downwards (-1 before). By column: that first column, for a room opened down.
-  std::vector<int32_t> undecided;
-  std::vector<int32_t> carried;
-  std::vector<int32_t> below;
+  std::vector<int32_t> undecided_;
+  std::vector<int32_t> carried_;
+  std::vector<int32_t> below_;
 };
 
-TEllerState& state(TMaze& maze) { return static_cast<TEllerState&>(*maze.mzState); }
-
-void beginDown(TEllerState& s) {
-  s.i = 0;
-  s.down = true;
-  s.undecided.assign(static_cast<size_t>(s.grid.cols), 0);
-  s.carried.assign(static_cast<size_t>(s.grid.cols), -1);
-  s.below.assign(static_cast<size_t>(s.grid.cols), -1);
-  for (int32_t c = 0; c < s.grid.cols; ++c) ++s.undecided[s.sets.find(c)];
+std::unique_ptr<Generator> makeEller(Grid& grid, Random& random) {
+  return onSquares<Eller>(grid, random, StartPattern::AllWalls);
 }
 
-// The next row's sets: the rooms opened from above keep their sets, the others start alone.
-void beginRow(TEllerState& s) {
-  s.sets.reset(s.grid.cols);
-  for (int32_t c = 0; c < s.grid.cols; ++c)
-    if (s.below[c] >= 0 && s.below[c] != c) s.sets.attach(c, s.below[c]);
-  s.i = 0;
-  ++s.j;
-  s.down = false;
-}
-
-// Opens the room at the cursor's column and decides the wall to its west.
-void joinStep(TMaze& maze, TEllerState& s) {
-  const bool last = s.j == s.grid.rows - 1;
-  maze.mzX = mzRoomX(s.i);
-  maze.mzY = mzRoomY(s.j);
-  if (maze.mzGet(maze.mzX, maze.mzY) != ceOpen) maze.mzSet(maze.mzX, maze.mzY, ceOpen);
-  if (s.i > 0) {
-    const int32_t west = s.sets.find(s.i - 1);
-    const int32_t here = s.sets.find(s.i);
-    if (west != here && (last || maze.mzRandom(2) == 0)) {
-      s.sets.uniteRoots(west, here);
-      mzSetBetween(maze, s.i - 1, s.j, s.i, s.j, ceOpen);
-    }
-  }
-  if (++s.i < s.grid.cols) return;
-  if (last)
-    mzFinishMethod(maze);
-  else
-    beginDown(s);
-}
-
-// Decides rooms from the cursor's column on until one opens downwards. A set's last room opens
-// when none of the set has.
-bool carveStep(TMaze& maze, TEllerState& s) {
-  for (; s.i < s.grid.cols; ++s.i) {
-    const int32_t set = s.sets.find(s.i);
-    const bool forced = --s.undecided[set] == 0 && s.carried[set] < 0;
-    if (!forced && maze.mzRandom(2) != 0) continue;
-    if (s.carried[set] < 0) s.carried[set] = s.i;
-    s.below[s.i] = s.carried[set];
-    maze.mzX = mzRoomX(s.i);
-    maze.mzY = mzRoomY(s.j);
-    mzSetBetween(maze, s.i, s.j, s.i, s.j + 1, ceOpen);
-    maze.mzSet(maze.mzX, mzRoomY(s.j + 1), ceOpen);
-    ++s.i;
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-void mzEllerInit(TMaze& maze) {
-  if (!mzMayStart(maze)) return;
-  mzFillAllWalls(maze);
-  auto s = std::make_unique<TEllerState>();
-  s->grid = mzRoomGrid(maze);
-  s->sets.reset(s->grid.cols);
-  maze.mzX = 1;
-  maze.mzY = 1;
-  maze.mzState = std::move(s);
-  maze.mzMode = mmEllerStep;
-}
-
-// One step joins one room along the row, or opens one room downwards; a row whose last rooms
-// all stay closed below goes on to the next row within the same step.
-void mzEllerStep(TMaze& maze) {
-  TEllerState& s = state(maze);
-  if (s.down) {
-    if (carveStep(maze, s)) return;
-    beginRow(s);
-  }
-  joinStep(maze, s);
-}
+}  // namespace maze

@@ -4,82 +4,72 @@
 // carved into once, from a room already in the maze, so the maze is a tree over all rooms; the
 // half-newest choice gives long corridors like the backtracker's with the random choice's
 // branching. Active rooms show red.
-#include <memory>
 #include <vector>
 
-#include "maze/MethodPhases.h"
-#include "maze/RoomMoves.h"
+#include "maze/RoomMethod.h"
 
-namespace {
+namespace maze {
 
-struct TGrowingTree final : TMzMethodState {
-  TRoomGrid rooms;
+template <class R>
+class GrowingTree {
+ public:
+  void begin(RoomMaze<R>& m) {
+    active_.push_back(m.startRoom(Cell::Growing));
+    live_ = 1;
+  }
+
+  void advance(RoomMaze<R>& m) {
+    const Room here = active_[pick(m)];
+    m.cursorTo(here);
+    const Exits ways = m.exits(here, Cell::Wall);
+    if (ways.count == 0) {
+      retire(m, here);
+      return;
+    }
+    const int d = ways.direction[static_cast<size_t>(m.draw(ways.count))];
+    const Room to = m.rooms.neighbour(here, d);
+    m.rooms.setPassage(here, d, Cell::Open);
+    m.rooms.setRoom(to, Cell::Growing);
+    active_.push_back(to);
+    ++live_;
+    m.cursorTo(to);
+  }
+
+ private:
+  using Room = typename R::Room;
+
+  static bool isActive(const R& rooms, Room room) { return rooms.room(room) == Cell::Growing; }
+
+  size_t pick(RoomMaze<R>& m) {
+    if (m.draw(2) == 0) {
+      while (!isActive(m.rooms, active_.back())) active_.pop_back();
+      return active_.size() - 1;
+    }
+    // At least half the entries are active, so this takes two draws on average.
+    size_t k = 0;
+    do k = static_cast<size_t>(m.draw(static_cast<int32_t>(active_.size())));
+    while (!isActive(m.rooms, active_[k]));
+    return k;
+  }
+
+  void retire(RoomMaze<R>& m, Room room) {
+    m.rooms.setRoom(room, Cell::Open);
+    if (--live_ == 0) {
+      m.finish();
+      return;
+    }
+    if (2 * live_ < active_.size())
+      std::erase_if(active_, [&m](Room r) { return !isActive(m.rooms, r); });
+  }
+
   // Rooms in the order they were carved. A room that has left the list reads open and stays in
   // it until enough have left to compact it, so a removal keeps the order without shifting.
-  std::vector<TRoom> active;
-  size_t live = 0;
+  std::vector<Room> active_;
+  size_t live_ = 0;
 };
 
-bool isActive(const TMaze& maze, TRoom r) { return mzRoomCell(maze, r) == ceGrowing; }
-
-size_t pick(TMaze& maze, TGrowingTree& s) {
-  if (maze.mzRandom(2) == 0) {
-    while (!isActive(maze, s.active.back())) s.active.pop_back();
-    return s.active.size() - 1;
-  }
-  // At least half the entries are active, so this takes two draws on average.
-  size_t k = 0;
-  do k = static_cast<size_t>(maze.mzRandom(static_cast<int32_t>(s.active.size())));
-  while (!isActive(maze, s.active[k]));
-  return k;
+std::unique_ptr<Generator> makeGrowingTree(Grid& grid, Random& random) {
+  return onRooms<GrowingTree>(grid, random, StartPattern::AllWalls);
 }
 
-void compact(const TMaze& maze, TGrowingTree& s) {
-  std::erase_if(s.active, [&maze](TRoom r) { return !isActive(maze, r); });
-}
-
-void retire(TMaze& maze, TGrowingTree& s, TRoom r) {
-  mzSetRoom(maze, r, ceOpen);
-  if (--s.live == 0) {
-    mzFinishMethod(maze);
-    return;
-  }
-  if (2 * s.live < s.active.size()) compact(maze, s);
-}
-
-}  // namespace
-
-void mzGrowingTreeInit(TMaze& maze) {
-  if (!mzMayStart(maze)) return;
-  mzFillAllWalls(maze);
-  auto s = std::make_unique<TGrowingTree>();
-  s->rooms = mzRoomGrid(maze);
-  const TRoom first = mzRandomRoom(maze, s->rooms);
-  mzSetRoom(maze, first, ceGrowing);
-  s->active.push_back(first);
-  s->live = 1;
-  mzCursorTo(maze, first);
-  maze.mzState = std::move(s);
-  maze.mzMode = mmGrowingTreeStep;
-}
-
-void mzGrowingTreeStep(TMaze& maze) {
-  auto* s = static_cast<TGrowingTree*>(maze.mzState.get());
-  if (!s || s->live == 0) {
-    maze.mzMode = mmIdle;
-    return;
-  }
-  const TRoom here = s->active[pick(maze, *s)];
-  mzCursorTo(maze, here);
-  const TExits exits = mzExits(maze, s->rooms, here, ceWall);
-  if (exits.count == 0) {
-    retire(maze, *s, here);
-    return;
-  }
-  const TRoom to = here.step(exits.dir[maze.mzRandom(exits.count)]);
-  mzSetBetween(maze, here, to, ceOpen);
-  mzSetRoom(maze, to, ceGrowing);
-  s->active.push_back(to);
-  ++s->live;
-  mzCursorTo(maze, to);
-}
+}  // namespace maze

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace maze {
+
 namespace {
 
 template <class Container>
@@ -11,7 +13,7 @@ void release(Container& c) {
 
 }  // namespace
 
-void TRunHistory::clear() {
+void History::clear() {
   release(writes_);
   release(phases_);
   release(keys_);
@@ -20,25 +22,24 @@ void TRunHistory::clear() {
   position_ = 0;
 }
 
-void TRunHistory::begin(const TRunState& before) {
+void History::begin(const RunState& before) {
   const size_t phase = phases_.size();
   recordingFrom_ = writes_.size();
   const auto high = static_cast<uint32_t>(recordingFrom_ >> 32);
   if (keys_.empty()) {
     keys_.push_back({phase, before, high});
   } else {
-    const TRunState& key = keys_.back().state;
-    if (before.mode != key.mode || before.goalX != key.goalX || before.goalY != key.goalY ||
-        !cursorFits(before))
+    const RunState& key = keys_.back().state;
+    if (before.phase != key.phase || before.goal != key.goal || !cursorFits(before))
       keys_.push_back({phase, before, high});
   }
   const bool fits = cursorFits(before);
   phases_.push_back({static_cast<uint32_t>(recordingFrom_),
-                     static_cast<uint16_t>(fits ? before.x : 0),
-                     static_cast<uint16_t>(fits ? before.y : 0)});
+                     static_cast<uint16_t>(fits ? before.cursor.x : 0),
+                     static_cast<uint16_t>(fits ? before.cursor.y : 0)});
 }
 
-void TRunHistory::end(const int32_t* cells, size_t cellCount, const TRunState& after) {
+void History::end(const Cell* cells, size_t cellCount, const RunState& after) {
   const size_t first = recordingFrom_;
   // A cell's first write holds its value from before the phase; later ones add nothing. Most
   // phases write two or three cells, which are compared directly; longer ones mark cells in bits.
@@ -63,8 +64,8 @@ void TRunHistory::end(const int32_t* cells, size_t cellCount, const TRunState& a
   }
   size_t changed = first;
   for (size_t i = first; i < kept; ++i) {
-    TWrite w = writes_[i];
-    w.after = static_cast<int16_t>(cells[w.index]);
+    Write w = writes_[i];
+    w.after = cells[w.index];
     if (w.after != w.before) writes_[changed++] = w;
   }
   writes_.resize(changed);
@@ -80,33 +81,34 @@ void TRunHistory::end(const int32_t* cells, size_t cellCount, const TRunState& a
   position_ = phases_.size();
 }
 
-const TRunHistory::TKey& TRunHistory::keyOf(size_t phase) const {
+const History::Key& History::keyOf(size_t phase) const {
   // The last key at or before the phase; the first phase always has one.
   const auto later = std::upper_bound(keys_.begin(), keys_.end(), phase,
-                                      [](size_t p, const TKey& key) { return p < key.phase; });
+                                      [](size_t p, const Key& key) { return p < key.phase; });
   return *(later - 1);
 }
 
-TRunState TRunHistory::state(size_t phase) const {
+RunState History::state(size_t phase) const {
   if (phase == phases_.size()) return last_;
-  const TKey& key = keyOf(phase);
+  const Key& key = keyOf(phase);
   if (key.phase == phase) return key.state;
-  TRunState s = key.state;
-  s.x = phases_[phase].x;
-  s.y = phases_[phase].y;
+  RunState s = key.state;
+  s.cursor = {phases_[phase].x, phases_[phase].y};
   return s;
 }
 
-size_t TRunHistory::endOf(size_t phase) const {
+size_t History::endOf(size_t phase) const {
   return (static_cast<size_t>(keyOf(phase).endHigh) << 32) | phases_[phase].end;
 }
 
-std::span<const TRunHistory::TWrite> TRunHistory::writesOf(size_t phase) const {
+std::span<const History::Write> History::writesOf(size_t phase) const {
   const size_t from = phase == 0 ? 0 : endOf(phase - 1);
   return {writes_.data() + from, endOf(phase) - from};
 }
 
-size_t TRunHistory::bytes() const {
-  return writes_.capacity() * sizeof(TWrite) + phases_.size() * sizeof(TPhase) +
-         keys_.capacity() * sizeof(TKey) + seen_.capacity() * sizeof(uint64_t);
+size_t History::bytes() const {
+  return writes_.capacity() * sizeof(Write) + phases_.size() * sizeof(PhaseRecord) +
+         keys_.capacity() * sizeof(Key) + seen_.capacity() * sizeof(uint64_t);
 }
+
+}  // namespace maze

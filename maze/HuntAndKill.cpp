@@ -7,79 +7,78 @@
 // vain. The hunt starts at a pointer before which every room is visited. Past the top row the
 // room at the pointer always has a visited room above it, so a hunt there ends at once; only in
 // the top row can it take whole rows.
-#include <memory>
+#include <algorithm>
 
-#include "maze/MethodPhases.h"
-#include "maze/RoomMoves.h"
+#include "maze/RoomMethod.h"
 
-namespace {
+namespace maze {
 
-struct THuntAndKill final : TMzMethodState {
-  TRoomGrid rooms;
-  int32_t visited = 0;
-  int32_t done = 0;  // rooms before it in reading order are all visited
-  bool hunting = false;
-  int32_t row = 0;  // the row the hunt examines next
-};
-
-bool isVisited(const TMaze& maze, TRoom r) { return mzRoomCell(maze, r) == ceOpen; }
-
-void carve(TMaze& maze, THuntAndKill& s, TRoom from, TRoom to) {
-  mzSetBetween(maze, from, to, ceOpen);
-  mzSetRoom(maze, to, ceOpen);
-  mzCursorTo(maze, to);
-  if (++s.visited == s.rooms.count()) mzFinishMethod(maze);
-}
-
-void startHunt(const TMaze& maze, THuntAndKill& s) {
-  while (isVisited(maze, mzRoomAt(s.rooms, s.done))) ++s.done;
-  s.hunting = true;
-  s.row = s.done / s.rooms.cols;
-}
-
-void huntRow(TMaze& maze, THuntAndKill& s) {
-  const int32_t first = s.row == s.done / s.rooms.cols ? s.done % s.rooms.cols : 0;
-  for (TRoom r{first, s.row}; r.i < s.rooms.cols; ++r.i) {
-    if (isVisited(maze, r)) continue;
-    const TExits exits = mzExits(maze, s.rooms, r, ceOpen);
-    if (exits.count == 0) continue;
-    s.hunting = false;
-    carve(maze, s, r.step(exits.dir[maze.mzRandom(exits.count)]), r);
-    return;
+template <class R>
+class HuntAndKill {
+ public:
+  void begin(RoomMaze<R>& m) {
+    walker_ = m.startRoom(Cell::Open);
+    visited_ = 1;
   }
-  mzCursorTo(maze, {first, s.row});
-  ++s.row;
-}
 
-}  // namespace
-
-void mzHuntAndKillInit(TMaze& maze) {
-  if (!mzMayStart(maze)) return;
-  mzFillAllWalls(maze);
-  auto s = std::make_unique<THuntAndKill>();
-  s->rooms = mzRoomGrid(maze);
-  const TRoom first = mzRandomRoom(maze, s->rooms);
-  mzSetRoom(maze, first, ceOpen);
-  s->visited = 1;
-  mzCursorTo(maze, first);
-  maze.mzState = std::move(s);
-  maze.mzMode = mmHuntAndKillStep;
-}
-
-void mzHuntAndKillStep(TMaze& maze) {
-  auto* s = static_cast<THuntAndKill*>(maze.mzState.get());
-  if (!s || s->visited >= s->rooms.count()) {
-    maze.mzMode = mmIdle;
-    return;
+  void advance(RoomMaze<R>& m) {
+    if (!hunting_) {
+      const Exits ways = m.exits(walker_, Cell::Wall);
+      if (ways.count > 0) {
+        carve(m, walker_, ways.direction[static_cast<size_t>(m.draw(ways.count))]);
+        return;
+      }
+      startHunt(m.rooms);
+    }
+    huntRow(m);
   }
-  if (!s->hunting) {
-    const TRoom here = mzCursorRoom(maze);
-    const TExits exits = mzExits(maze, s->rooms, here, ceWall);
-    if (exits.count > 0) {
-      carve(maze, *s, here, here.step(exits.dir[maze.mzRandom(exits.count)]));
+
+ private:
+  using Room = typename R::Room;
+
+  // Opens the room d of from and the way to it; the walk goes on from there.
+  void carve(RoomMaze<R>& m, Room from, int d) {
+    const Room to = m.rooms.neighbour(from, d);
+    m.rooms.setPassage(from, d, Cell::Open);
+    m.rooms.setRoom(to, Cell::Open);
+    walker_ = to;
+    m.cursorTo(to);
+    if (++visited_ == m.rooms.count()) m.finish();
+  }
+
+  void startHunt(const R& rooms) {
+    while (rooms.room(rooms.roomAt(done_)) == Cell::Open) ++done_;
+    hunting_ = true;
+    row_ = rooms.rowOf(done_);
+  }
+
+  void huntRow(RoomMaze<R>& m) {
+    const R& rooms = m.rooms;
+    const int32_t first = row_ == rooms.rowOf(done_) ? done_ : rooms.rowStart(row_);
+    const int32_t end = std::min(rooms.rowStart(row_ + 1), rooms.count());
+    for (int32_t index = first; index < end; ++index) {
+      const Room room = rooms.roomAt(index);
+      if (rooms.room(room) == Cell::Open) continue;
+      const Exits ways = m.exits(room, Cell::Open);
+      if (ways.count == 0) continue;
+      hunting_ = false;
+      const int d = ways.direction[static_cast<size_t>(m.draw(ways.count))];
+      carve(m, rooms.neighbour(room, d), rooms.opposite(d));
       return;
     }
-    startHunt(maze, *s);
+    m.cursorTo(rooms.roomAt(first));
+    ++row_;
   }
-  huntRow(maze, *s);
+
+  Room walker_;
+  int32_t visited_ = 0;
+  int32_t done_ = 0;  // rooms before it in reading order are all visited
+  bool hunting_ = false;
+  int32_t row_ = 0;  // the row the hunt examines next
+};
+
+std::unique_ptr<Generator> makeHuntAndKill(Grid& grid, Random& random) {
+  return onRooms<HuntAndKill>(grid, random, StartPattern::AllWalls);
 }
+
+}  // namespace maze

@@ -1,74 +1,81 @@
 // Wall-extending: an open field inside a walled border; a red wall grows two cells at a time from
 // a random lattice cell until it touches any other wall, then turns permanent. A wall whose tip is
 // boxed in by itself would close a loop, so it is thrown away and begun again elsewhere.
+#include <memory>
+#include <vector>
+
+#include "maze/CellMethod.h"
 #include "maze/Directions.h"
-#include "maze/Maze.h"
 
-void TMaze::mzKabeInit() {
-  if (!canStart()) {
-    mzMode = mmIdle;
-    return;
-  }
-  mzFillRing(ceWall, ceOpen);
-  mzRandomPos();
-  mzMode = mmKabeStep;
-  mzSet(mzX, mzY, ceGrowing);
-}
+namespace maze {
 
-bool TMaze::kabeBoxedIn() const {
-  for (int d = 0; d < 4; ++d)
-    if (mzGet(mzX + 2 * kStepX[d], mzY + 2 * kStepY[d]) != ceGrowing) return false;
-  return true;
-}
+namespace {
 
-// Every red cell on the grid has been listed since the last recolouring, so visiting the list
-// does what a sweep of the whole grid would.
-void TMaze::kabeRecolourWall(int32_t value) {
-  std::vector<uint32_t> wall;
-  wall.swap(growing_);
-  for (uint32_t index : wall)
-    if (mzCells[index] == ceGrowing)
-      mzSet(static_cast<int32_t>(index % mzCols), static_cast<int32_t>(index / mzCols), value);
-  wall.clear();
-  growing_.swap(wall);  // keeps the list's storage for the next wall
-}
+class Kabe final : public CellMethod {
+ public:
+  using CellMethod::CellMethod;
 
-void TMaze::kabeStartWall() {
-  mzRandomOpenPos();
-  mzSet(mzX, mzY, ceGrowing);
-}
-
-void TMaze::mzKabeStep() {
-  while (kabeBoxedIn()) {
-    kabeRecolourWall(ceOpen);
-    kabeStartWall();
+  bool start() override {
+    if (!layLattice(Cell::Wall, Cell::Open, Cell::Growing)) return false;
+    wall_.push_back(cursor_);
+    return true;
   }
 
-  for (;;) {
-    const int32_t d = mzRandom(4);
-    const int32_t dx = kStepX[d];
-    const int32_t dy = kStepY[d];
-    const int32_t target = mzGet(mzX + 2 * dx, mzY + 2 * dy);
-    if (target == ceGrowing) continue;  // towards its own wall: a loop
-    if (target == ceWall) {
-      mzSet(mzX + dx, mzY + dy, ceWall);
-      break;
+  bool step() override {
+    while (boxedIn()) {
+      recolourWall(Cell::Open);
+      startWall();
     }
-    mzSet(mzX + dx, mzY + dy, ceGrowing);
-    mzSet(mzX + 2 * dx, mzY + 2 * dy, ceGrowing);
-    mzX += 2 * dx;
-    mzY += 2 * dy;
-    return;
+    for (;;) {
+      const int32_t d = random_.next(4);
+      const Cell target = grid_.at(stepped(cursor_, d, 2));
+      if (target == Cell::Growing) continue;  // towards its own wall: a loop
+      if (target == Cell::Wall) {
+        grid_.set(stepped(cursor_, d), Cell::Wall);
+        break;
+      }
+      grow(stepped(cursor_, d));
+      cursor_ = stepped(cursor_, d, 2);
+      grow(cursor_);
+      return false;
+    }
+    recolourWall(Cell::Wall);
+    if (lattice_->openCells() == 0) return true;
+    startWall();
+    return false;
   }
 
-  kabeRecolourWall(ceWall);
-  if (openLattice_ > 0) {
-    kabeStartWall();
-    return;
+ private:
+  bool boxedIn() const {
+    for (int d = 0; d < 4; ++d)
+      if (grid_.at(stepped(cursor_, d, 2)) != Cell::Growing) return false;
+    return true;
   }
-  mzX = 1;
-  mzY = 1;
-  mzGoalX = mzCols - 2;
-  mzGoalY = mzRows - 2;
-  mzMode = mmSolve;
+
+  void grow(Point p) {
+    grid_.set(p, Cell::Growing);
+    wall_.push_back(p);
+  }
+
+  // In the order its cells were drawn.
+  void recolourWall(Cell value) {
+    for (const Point p : wall_)
+      if (grid_.at(p) == Cell::Growing) grid_.set(p, value);
+    wall_.clear();
+  }
+
+  void startWall() {
+    cursor_ = lattice_->randomOpenCell(random_);
+    grow(cursor_);
+  }
+
+  std::vector<Point> wall_;  // the red wall's cells
+};
+
+}  // namespace
+
+std::unique_ptr<Generator> makeKabe(Grid& grid, Random& random) {
+  return std::make_unique<Kabe>(grid, random);
 }
+
+}  // namespace maze

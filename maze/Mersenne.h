@@ -7,7 +7,9 @@
 // MT19937 with 32-bit state words, the same sequence as std::mt19937 for the same seeding, kept
 // inline and compact because the methods' restart loops draw millions of numbers on a large
 // board (the standard engine is not inlined and keeps 64-bit words on common platforms).
-class TMersenne {
+namespace maze {
+
+class Mersenne {
  public:
   static constexpr int kN = 624;
   static constexpr int kM = 397;
@@ -49,3 +51,5 @@ class TMersenne {
   std::array<uint32_t, kN> state_{};
   int index_ = kN;
 };
+
+}  // namespace maze

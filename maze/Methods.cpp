@@ -1,65 +1,62 @@
-#include "maze/Methods.h"
+#include <memory>
 
-#include <array>
+#include "maze/Method.h"
 
-#include "maze/Maze.h"
-#include "maze/MethodPhases.h"
+namespace maze {
+
+// Each method's file makes its generator.
+std::unique_ptr<Generator> makeBou(Grid&, Random&);
+std::unique_ptr<Generator> makeAna(Grid&, Random&);
+std::unique_ptr<Generator> makeKabe(Grid&, Random&);
+std::unique_ptr<Generator> makeBacktracker(Grid&, Random&);
+std::unique_ptr<Generator> makeAldousBroder(Grid&, Random&);
+std::unique_ptr<Generator> makeWilson(Grid&, Random&);
+std::unique_ptr<Generator> makePrim(Grid&, Random&);
+std::unique_ptr<Generator> makeSimplePrim(Grid&, Random&);
+std::unique_ptr<Generator> makeKruskal(Grid&, Random&);
+std::unique_ptr<Generator> makeGrowingTree(Grid&, Random&);
+std::unique_ptr<Generator> makeHuntAndKill(Grid&, Random&);
+std::unique_ptr<Generator> makeEller(Grid&, Random&);
+std::unique_ptr<Generator> makeBinaryTree(Grid&, Random&);
+std::unique_ptr<Generator> makeSidewinder(Grid&, Random&);
+std::unique_ptr<Generator> makeDivision(Grid&, Random&);
 
 namespace {
 
-const TMzMethod kMethods[] = {
-    {"bou", "棒倒し法", "bar-toppling", mmBouStart, mmBouStep, 1, [](TMaze& m) { m.mzBouInit(); },
-     [](TMaze& m) { m.mzBouStep(); }},
-    {"ana", "穴掘り法", "hole-digging", mmAnaStart, mmAnaStep, 2, [](TMaze& m) { m.mzAnaInit(); },
-     [](TMaze& m) { m.mzAnaStep(); }},
-    {"kabe", "壁伸し法", "wall-extending", mmKabeStart, mmKabeStep, 1,
-     [](TMaze& m) { m.mzKabeInit(); }, [](TMaze& m) { m.mzKabeStep(); }},
-    {"backtracker", "再帰的バックトラック法", "recursive backtracker", mmBacktrackerStart,
-     mmBacktrackerStep, 1, mzBacktrackerInit, mzBacktrackerStep},
-    {"aldous-broder", "アルダス・ブローダー法", "Aldous–Broder", mmAldousBroderStart,
-     mmAldousBroderStep, 1, mzAldousBroderInit, mzAldousBroderStep},
-    {"wilson", "ウィルソン法", "Wilson", mmWilsonStart, mmWilsonStep, 1, mzWilsonInit,
-     mzWilsonStep},
-    {"prim", "プリム法", "Prim", mmPrimStart, mmPrimStep, 1, mzPrimInit, mzPrimStep},
-    {"simple-prim", "簡易プリム法", "simplified Prim", mmSimplePrimStart, mmSimplePrimStep, 1,
-     mzSimplePrimInit, mzSimplePrimStep},
-    {"kruskal", "クラスカル法", "Kruskal", mmKruskalStart, mmKruskalStep, 1, mzKruskalInit,
-     mzKruskalStep},
-    {"growing-tree", "成長木法", "growing tree", mmGrowingTreeStart, mmGrowingTreeStep, 1,
-     mzGrowingTreeInit, mzGrowingTreeStep},
-    {"hunt-and-kill", "ハント・アンド・キル法", "hunt-and-kill", mmHuntAndKillStart,
-     mmHuntAndKillStep, 1, mzHuntAndKillInit, mzHuntAndKillStep},
-    {"eller", "エラー法", "Eller", mmEllerStart, mmEllerStep, 1, mzEllerInit, mzEllerStep},
-    {"binary-tree", "二分木法", "binary tree", mmBinaryTreeStart, mmBinaryTreeStep, 1,
-     mzBinaryTreeInit, mzBinaryTreeStep},
-    {"sidewinder", "サイドワインダー法", "sidewinder", mmSidewinderStart, mmSidewinderStep, 1,
-     mzSidewinderInit, mzSidewinderStep},
-    {"division", "再帰分割法", "recursive division", mmDivisionStart, mmDivisionStep, 1,
-     mzDivisionInit, mzDivisionStep},
-};
+constexpr uint32_t kSquares = shapeBit(Shape::Square);
 
-constexpr size_t kModes = 128;
+// The three with buttons first, then the further methods in the order the menu lists them.
+const Method kMethods[] = {
+    {"bou", "棒倒し法", "bar-toppling", {1}, kSquares, makeBou},
+    {"ana", "穴掘り法", "hole-digging", {2}, kSquares, makeAna},
+    {"kabe", "壁伸し法", "wall-extending", {1}, kSquares, makeKabe},
+    {"backtracker",
+     "再帰的バックトラック法",
+     "recursive backtracker",
+     {1},
+     kSquares,
+     makeBacktracker},
+    {"aldous-broder", "アルダス・ブローダー法", "Aldous–Broder", {1}, kSquares, makeAldousBroder},
+    {"wilson", "ウィルソン法", "Wilson", {1}, kSquares, makeWilson},
+    {"prim", "プリム法", "Prim", {1}, kSquares, makePrim},
+    {"simple-prim", "簡易プリム法", "simplified Prim", {1}, kSquares, makeSimplePrim},
+    {"kruskal", "クラスカル法", "Kruskal", {1}, kSquares, makeKruskal},
+    {"growing-tree", "成長木法", "growing tree", {1}, kSquares, makeGrowingTree},
+    {"hunt-and-kill", "ハント・アンド・キル法", "hunt-and-kill", {1}, kSquares, makeHuntAndKill},
+    {"eller", "エラー法", "Eller", {1}, kSquares, makeEller},
+    {"binary-tree", "二分木法", "binary tree", {1}, kSquares, makeBinaryTree},
+    {"sidewinder", "サイドワインダー法", "sidewinder", {1}, kSquares, makeSidewinder},
+    {"division", "再帰分割法", "recursive division", {1}, kSquares, makeDivision},
+};
 
 }  // namespace
 
-std::span<const TMzMethod> mzMethods() { return kMethods; }
+std::span<const Method> methods() { return kMethods; }
 
-const TMzMethod* mzMethodOf(int mode) {
-  // The driver asks once per phase, so the answer is a table lookup.
-  static const auto byMode = [] {
-    std::array<const TMzMethod*, kModes> table{};
-    for (const TMzMethod& m : kMethods) {
-      table[static_cast<uint8_t>(m.start)] = &m;
-      table[static_cast<uint8_t>(m.step)] = &m;
-    }
-    return table;
-  }();
-  return mode >= 0 && static_cast<size_t>(mode) < kModes ? byMode[static_cast<size_t>(mode)]
-                                                         : nullptr;
-}
-
-const TMzMethod* mzMethodNamed(std::string_view name) {
-  for (const TMzMethod& m : kMethods)
+const Method* methodNamed(std::string_view name) {
+  for (const Method& m : kMethods)
     if (name == m.id || name == m.name) return &m;
   return nullptr;
 }
+
+}  // namespace maze

@@ -3,25 +3,23 @@
 // spanning tree over the rooms: each room joins once, through one wall, so the maze is connected
 // and free of loops. Rooms the tree borders are red.
 //
-// Only the order of the weights matters, so the start phase draws it as a random permutation of
-// the walls, and the frontier is a set of ranks whose least member is found in a few word reads:
-// a heap of random weights would cost each step a long chain of unpredictable comparisons.
-#include <algorithm>
+// Only the order of the weights matters, so the start draws it as a random permutation of the
+// walls, and the frontier is a set of ranks whose least member is found in a few word reads: a
+// heap of random weights would cost each step a long chain of unpredictable comparisons.
 #include <bit>
 #include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 
-#include "maze/Directions.h"
-#include "maze/MethodPhases.h"
-#include "maze/Rooms.h"
+#include "maze/RoomMethod.h"
+
+namespace maze {
 
 namespace {
 
 // Numbers below a bound, one bit each, under a summary bit for every word of them, and so on up
 // to a single word: the least member is a few word reads away.
-class TLeastSet {
+class LeastSet {
  public:
   void reset(size_t bound) {
     levels_.clear();
@@ -57,106 +55,103 @@ class TLeastSet {
   std::vector<std::vector<uint64_t>> levels_;  // the bits themselves first
 };
 
-// Walls are named room * 2 + 0 for the one east of the room, + 1 for the one south of it.
-class TPrimState final : public TMzMethodState {
+// By room, a bit each.
+class RoomBits {
  public:
-  TRoomGrid grid;
-  std::vector<int32_t> wallOfRank;  // the walls from lightest to heaviest
-  std::vector<int32_t> rankOfWall;
-  TLeastSet frontier;  // ranks of the walls from the tree to rooms outside it
-  int32_t joined = 0;
-  // By room, a bit each: in the tree, and reached (red or in the tree). The walls a step looks
-  // at lie anywhere on the board, and bits stay in cache where the cells would not.
-  std::vector<uint64_t> inTree;
-  std::vector<uint64_t> reached;
+  void reset(int32_t rooms) { bits_.assign((static_cast<size_t>(rooms) + 63) / 64, 0); }
+  bool has(int32_t room) const {
+    return (bits_[static_cast<size_t>(room) / 64] >> (room % 64)) & 1;
+  }
+  void add(int32_t room) { bits_[static_cast<size_t>(room) / 64] |= uint64_t{1} << (room % 64); }
 
-  static bool has(const std::vector<uint64_t>& bits, int32_t room) {
-    return (bits[static_cast<size_t>(room) / 64] >> (room % 64)) & 1;
-  }
-  static void add(std::vector<uint64_t>& bits, int32_t room) {
-    bits[static_cast<size_t>(room) / 64] |= uint64_t{1} << (room % 64);
-  }
+ private:
+  std::vector<uint64_t> bits_;
 };
 
-TPrimState& state(TMaze& maze) { return static_cast<TPrimState&>(*maze.mzState); }
-
-// Opens the room and puts every wall from it to a room outside the tree on the frontier.
-void join(TMaze& maze, TPrimState& s, int32_t i, int32_t j) {
-  maze.mzX = mzRoomX(i);
-  maze.mzY = mzRoomY(j);
-  maze.mzSet(maze.mzX, maze.mzY, ceOpen);
-  TPrimState::add(s.inTree, s.grid.index(i, j));
-  TPrimState::add(s.reached, s.grid.index(i, j));
-  ++s.joined;
-  for (int d = 0; d < 4; ++d) {
-    const int32_t ni = i + kStepX[d];
-    const int32_t nj = j + kStepY[d];
-    if (ni < 0 || nj < 0 || ni >= s.grid.cols || nj >= s.grid.rows) continue;
-    const int32_t next = s.grid.index(ni, nj);
-    if (s.has(s.inTree, next)) continue;
-    if (!s.has(s.reached, next)) {
-      TPrimState::add(s.reached, next);
-      maze.mzSet(mzRoomX(ni), mzRoomY(nj), ceGrowing);
-    }
-    const int32_t wall = s.grid.index(std::min(i, ni), std::min(j, nj)) * 2 + (kStepY[d] != 0);
-    s.frontier.insert(static_cast<size_t>(s.rankOfWall[static_cast<size_t>(wall)]));
+template <class R>
+class Prim {
+ public:
+  void begin(RoomMaze<R>& m) {
+    rankWalls(m);
+    join(m, m.rooms.roomAt(m.draw(m.rooms.count())));
   }
-}
 
-// Fisher-Yates over every wall name, the few past the last column and row included: they are
-// never put on the frontier.
-void rankWalls(TMaze& maze, TPrimState& s) {
-  const auto walls = static_cast<size_t>(s.grid.count()) * 2;
-  s.wallOfRank.resize(walls);
-  for (size_t w = 0; w < walls; ++w) s.wallOfRank[w] = static_cast<int32_t>(w);
-  for (size_t k = walls - 1; k > 0; --k)
-    std::swap(s.wallOfRank[k],
-              s.wallOfRank[static_cast<size_t>(maze.mzRandom(static_cast<int32_t>(k + 1)))]);
-  s.rankOfWall.resize(walls);
-  for (size_t r = 0; r < walls; ++r)
-    s.rankOfWall[static_cast<size_t>(s.wallOfRank[r])] = static_cast<int32_t>(r);
-  s.frontier.reset(walls);
-  s.inTree.assign((static_cast<size_t>(s.grid.count()) + 63) / 64, 0);
-  s.reached = s.inTree;
-}
+  // One room joins per step: a wall whose far room has joined through another wall since it was
+  // reached is dropped within the same step.
+  void advance(RoomMaze<R>& m) {
+    while (!frontier_.empty()) {
+      const size_t rank = frontier_.least();
+      frontier_.erase(rank);
+      const int32_t wall = wallOfRank_[rank];
+      const auto [first, second] = m.rooms.edgeRooms(wall);
+      const bool firstIn = inTree_.has(first);
+      if (firstIn == inTree_.has(second)) continue;
+      // Only now the rooms themselves: most walls taken from the frontier are dropped.
+      const Room room = m.rooms.roomAt(first);
+      const int d = m.rooms.edgeDirection(wall % m.rooms.edgeSlots());
+      m.rooms.setPassage(room, d, Cell::Open);
+      join(m, firstIn ? m.rooms.neighbour(room, d) : room);
+      break;
+    }
+    if (joined_ == m.rooms.count()) m.finish();
+  }
+
+ private:
+  using Room = typename R::Room;
+
+  // Opens the room and puts every wall from it to a room outside the tree on the frontier.
+  void join(RoomMaze<R>& m, Room room) {
+    R& rooms = m.rooms;
+    m.cursorTo(room);
+    rooms.setRoom(room, Cell::Open);
+    inTree_.add(rooms.index(room));
+    reached_.add(rooms.index(room));
+    ++joined_;
+    for (int d = 0; d < rooms.directions(); ++d) {
+      const Room next = rooms.neighbour(room, d);
+      if (!rooms.exists(next)) continue;
+      const int32_t index = rooms.index(next);
+      if (inTree_.has(index)) continue;
+      if (!reached_.has(index)) {
+        reached_.add(index);
+        rooms.setRoom(next, Cell::Growing);
+      }
+      frontier_.insert(static_cast<size_t>(rankOfWall_[static_cast<size_t>(rooms.edge(room, d))]));
+    }
+  }
+
+  // Fisher-Yates over every wall number, those past the arrangement's side included: they are
+  // never put on the frontier.
+  void rankWalls(RoomMaze<R>& m) {
+    const auto walls =
+        static_cast<size_t>(m.rooms.count()) * static_cast<size_t>(m.rooms.edgeSlots());
+    wallOfRank_.resize(walls);
+    for (size_t w = 0; w < walls; ++w) wallOfRank_[w] = static_cast<int32_t>(w);
+    for (size_t k = walls - 1; k > 0; --k)
+      std::swap(wallOfRank_[k],
+                wallOfRank_[static_cast<size_t>(m.draw(static_cast<int32_t>(k + 1)))]);
+    rankOfWall_.resize(walls);
+    for (size_t r = 0; r < walls; ++r)
+      rankOfWall_[static_cast<size_t>(wallOfRank_[r])] = static_cast<int32_t>(r);
+    frontier_.reset(walls);
+    inTree_.reset(m.rooms.count());
+    reached_.reset(m.rooms.count());
+  }
+
+  std::vector<int32_t> wallOfRank_;  // the walls from lightest to heaviest
+  std::vector<int32_t> rankOfWall_;
+  LeastSet frontier_;  // ranks of the walls from the tree to rooms outside it
+  int32_t joined_ = 0;
+  // In the tree, and reached (red or in the tree). The walls a step looks at lie anywhere on the
+  // board, and bits stay in cache where the cells would not.
+  RoomBits inTree_;
+  RoomBits reached_;
+};
 
 }  // namespace
 
-void mzPrimInit(TMaze& maze) {
-  if (!mzMayStart(maze)) return;
-  mzFillAllWalls(maze);
-  auto s = std::make_unique<TPrimState>();
-  s->grid = mzRoomGrid(maze);
-  rankWalls(maze, *s);
-  const int32_t room = maze.mzRandom(s->grid.count());
-  join(maze, *s, room % s->grid.cols, room / s->grid.cols);
-  maze.mzState = std::move(s);
-  maze.mzMode = mmPrimStep;
+std::unique_ptr<Generator> makePrim(Grid& grid, Random& random) {
+  return onRooms<Prim>(grid, random, StartPattern::AllWalls);
 }
 
-// One room joins per step: a wall whose far room has joined through another wall since it was
-// reached is dropped within the same step.
-void mzPrimStep(TMaze& maze) {
-  TPrimState& s = state(maze);
-  while (!s.frontier.empty()) {
-    const size_t rank = s.frontier.least();
-    s.frontier.erase(rank);
-    const int32_t wall = s.wallOfRank[rank];
-    const int32_t first = wall / 2;
-    const int32_t second = first + (wall & 1 ? s.grid.cols : 1);
-    const bool in1 = s.has(s.inTree, first);
-    if (in1 == s.has(s.inTree, second)) continue;
-    // Only now the rooms' columns and rows: most walls taken from the frontier are dropped.
-    const int32_t i1 = first % s.grid.cols;
-    const int32_t j1 = first / s.grid.cols;
-    const int32_t i2 = i1 + (wall & 1 ? 0 : 1);
-    const int32_t j2 = j1 + (wall & 1);
-    mzSetBetween(maze, i1, j1, i2, j2, ceOpen);
-    if (in1)
-      join(maze, s, i2, j2);
-    else
-      join(maze, s, i1, j1);
-    break;
-  }
-  if (s.joined == s.grid.count()) mzFinishMethod(maze);
-}
+}  // namespace maze

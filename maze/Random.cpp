@@ -3,6 +3,8 @@
 #include <chrono>
 #include <random>
 
+namespace maze {
+
 namespace {
 
 uint64_t splitmix64(uint64_t x) {
@@ -23,7 +25,7 @@ uint64_t systemEntropy() {
 
 }  // namespace
 
-uint64_t TSeedSource::next() {
+uint64_t SeedSource::next() {
   ++counter_;
   if (pinned_) return splitmix64(pinnedSeed_ + counter_);
   const auto now =
@@ -32,7 +34,9 @@ uint64_t TSeedSource::next() {
          splitmix64(counter_ * 0xD1B54A32D192ED03ULL);
 }
 
-void TRandom::reseed(uint64_t seed) {
+void Random::reseed(uint64_t seed) {
   std::seed_seq sequence{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32)};
   engine_.seed(sequence);
 }
+
+}  // namespace maze

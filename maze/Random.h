@@ -4,10 +4,12 @@
 
 #include "maze/Mersenne.h"
 
+namespace maze {
+
 // Fresh 64-bit seeds. Unpinned, each mixes a nanosecond clock, the system's entropy and a
 // counter, so two seeds asked for within the same instant still differ. Pinned, each derives from
 // the pinned seed and the counter: still a new seed each time, but repeatable (tests, benchmarks).
-class TSeedSource {
+class SeedSource {
  public:
   uint64_t next();
   void pin(uint64_t seed) {
@@ -24,9 +26,9 @@ class TSeedSource {
 
 // The program's one pseudo-random sequence. The engine is fixed and the bounded draw is our own,
 // so a seed gives the same maze with every standard library.
-class TRandom {
+class Random {
  public:
-  TRandom() { randomize(); }
+  Random() { randomize(); }
 
   // Uniform in 0 .. n-1; 0 when n <= 0. Inline: the methods' restart loops draw millions of
   // times on a large board.
@@ -59,6 +61,16 @@ class TRandom {
     return product;
   }
 
-  TMersenne engine_;
-  TSeedSource seeds_;
+  Mersenne engine_;
+  SeedSource seeds_;
 };
+
+// Maze numbers have at most ten decimal digits.
+inline constexpr uint64_t kMaxMazeNumber = 9'999'999'999;
+
+// A new maze number from the source: unpredictable, unless the source is pinned.
+inline uint64_t freshMazeNumber(SeedSource& numbers) {
+  return numbers.next() % (kMaxMazeNumber + 1);
+}
+
+}  // namespace maze

@@ -2,60 +2,48 @@
 // from its first room, and at random (always at the row's end) closes by opening north from one
 // random room of the run. Each run is one path joined to the rows above exactly once, so the maze
 // is connected and free of loops.
-#include <memory>
+#include "maze/RoomMethod.h"
 
-#include "maze/MethodPhases.h"
-#include "maze/Rooms.h"
+namespace maze {
 
-namespace {
-
-class TSidewinderState final : public TMzMethodState {
+class Sidewinder {
  public:
-  TRoomGrid grid;
-  int32_t i = 0;
-  int32_t j = 0;
-  int32_t runStart = 0;  // column of the run's first room
+  void begin(RoomMaze<SquareRooms>& m) { m.cursorTo({0, 0}); }
+
+  // One room per step, in reading order.
+  void advance(RoomMaze<SquareRooms>& m) {
+    m.cursorTo({i_, j_});
+    m.rooms.setRoom({i_, j_}, Cell::Open);
+    if (j_ == 0) {
+      if (i_ > 0) m.rooms.setPassage({i_ - 1, 0}, kRight, Cell::Open);
+    } else {
+      extendOrClose(m);
+    }
+    if (++i_ < m.rooms.cols()) return;
+    i_ = 0;
+    runStart_ = 0;
+    if (++j_ == m.rooms.rows()) m.finish();
+  }
+
+ private:
+  // A room of a later row: the run goes on east, or closes with one opening north.
+  void extendOrClose(RoomMaze<SquareRooms>& m) {
+    if (i_ + 1 < m.rooms.cols() && m.draw(2) == 0) {
+      m.rooms.setPassage({i_, j_}, kRight, Cell::Open);
+      return;
+    }
+    const int32_t north = runStart_ + m.draw(i_ - runStart_ + 1);
+    m.rooms.setPassage({north, j_}, kUp, Cell::Open);
+    runStart_ = i_ + 1;
+  }
+
+  int32_t i_ = 0;
+  int32_t j_ = 0;
+  int32_t runStart_ = 0;  // column of the run's first room
 };
 
-TSidewinderState& state(TMaze& maze) { return static_cast<TSidewinderState&>(*maze.mzState); }
-
-// A room of a later row: the run goes on east, or closes with one opening north.
-void extendOrClose(TMaze& maze, TSidewinderState& s) {
-  if (s.i + 1 < s.grid.cols && maze.mzRandom(2) == 0) {
-    mzSetBetween(maze, s.i, s.j, s.i + 1, s.j, ceOpen);
-    return;
-  }
-  const int32_t north = s.runStart + maze.mzRandom(s.i - s.runStart + 1);
-  mzSetBetween(maze, north, s.j, north, s.j - 1, ceOpen);
-  s.runStart = s.i + 1;
+std::unique_ptr<Generator> makeSidewinder(Grid& grid, Random& random) {
+  return onSquares<Sidewinder>(grid, random, StartPattern::AllWalls);
 }
 
-}  // namespace
-
-void mzSidewinderInit(TMaze& maze) {
-  if (!mzMayStart(maze)) return;
-  mzFillAllWalls(maze);
-  auto s = std::make_unique<TSidewinderState>();
-  s->grid = mzRoomGrid(maze);
-  maze.mzX = 1;
-  maze.mzY = 1;
-  maze.mzState = std::move(s);
-  maze.mzMode = mmSidewinderStep;
-}
-
-// One room per step, in reading order.
-void mzSidewinderStep(TMaze& maze) {
-  TSidewinderState& s = state(maze);
-  maze.mzX = mzRoomX(s.i);
-  maze.mzY = mzRoomY(s.j);
-  maze.mzSet(maze.mzX, maze.mzY, ceOpen);
-  if (s.j == 0) {
-    if (s.i > 0) mzSetBetween(maze, s.i - 1, 0, s.i, 0, ceOpen);
-  } else {
-    extendOrClose(maze, s);
-  }
-  if (++s.i < s.grid.cols) return;
-  s.i = 0;
-  s.runStart = 0;
-  if (++s.j == s.grid.rows) mzFinishMethod(maze);
-}
+}  // namespace maze

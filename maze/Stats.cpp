@@ -1,165 +1,166 @@
 #include "maze/Stats.h"
 
 #include <array>
-#include <cstddef>
 #include <optional>
 
-#include "maze/Maze.h"
-#include "maze/Methods.h"
+#include "maze/Rooms.h"
+#include "maze/Run.h"
+
+namespace maze {
 
 namespace {
 
-bool isOpen(int32_t value) { return value != ceWall && value != ceGrowing; }
+bool isOpen(Cell c) { return c != Cell::Wall && c != Cell::Growing; }
 
-// Marks of a cell of the area grid; seen marks are the search's own, one bit per search.
-enum : uint8_t { kOpen = 1, kRoom = 2, kSeenFirst = 4, kSeenSecond = 8 };
+bool fits(const Grid& grid, const Area& a) {
+  return grid.hasCells() && a.left >= 0 && a.top >= 0 && a.right < grid.cols() &&
+         a.bottom < grid.rows() && a.left <= a.right && a.top <= a.bottom;
+}
 
-// The area's cells with a closed ring around them, so that a search looks at the four
-// neighbours of any cell without bounds checks. Cell (x, y) of the area is (x - left + 1,
-// y - top + 1) here, so the rooms are the cells whose both coordinates are odd. Building it
-// counts the open and the route cells on the way.
-struct TAreaGrid {
-  TAreaGrid(const TMaze& maze, TMzArea area) : area(area) {
-    if (!maze.mzCells || area.left < 0 || area.top < 0 || area.right >= maze.mzCols ||
-        area.bottom >= maze.mzRows || area.right < area.left || area.bottom < area.top)
-      return;
-    width = area.right - area.left + 3;
-    height = area.bottom - area.top + 3;
-    marks.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-    for (int32_t y = area.top; y <= area.bottom; ++y) {
-      const int32_t* row = maze.mzCells.get() + static_cast<size_t>(y) * maze.mzCols;
-      uint8_t* out = marks.data() + at(area.left, y);
-      const bool roomRow = ((y - area.top) & 1) == 0;
-      for (int32_t x = area.left; x <= area.right; ++x, ++out) {
-        const int32_t v = row[x];
-        if (!isOpen(v)) continue;
-        ++openCells;
-        routeCells += v == ceRoute;
-        *out = (roomRow && ((x - area.left) & 1) == 0) ? (kOpen | kRoom) : kOpen;
-      }
+void countCells(const Grid& grid, const Area& a, Statistics& s) {
+  for (int32_t y = a.top; y <= a.bottom; ++y) {
+    const Cell* row = grid.row(y);
+    for (int32_t x = a.left; x <= a.right; ++x) {
+      if (!isOpen(row[x])) continue;
+      ++s.openCells;
+      s.route += row[x] == Cell::Route;
     }
   }
-  size_t at(int32_t x, int32_t y) const {
-    return static_cast<size_t>(x - area.left + 1) +
-           static_cast<size_t>(y - area.top + 1) * static_cast<size_t>(width);
+}
+
+// A room's ways out: the directions in which an open passage leads to a room of the arrangement.
+template <Arrangement R>
+struct Ways {
+  Ways(const R& rooms, typename R::Room room) {
+    for (int d = 0; d < rooms.directions(); ++d) {
+      open[static_cast<size_t>(d)] =
+          rooms.exists(rooms.neighbour(room, d)) && isOpen(rooms.passage(room, d));
+      count += open[static_cast<size_t>(d)];
+    }
   }
-  bool empty() const { return marks.empty(); }
-  bool open(size_t i) const { return marks[i] & kOpen; }
-  std::array<ptrdiff_t, 4> steps() const { return {1, -1, width, -ptrdiff_t{width}}; }
-
-  TMzArea area;
-  int32_t width = 0;
-  int32_t height = 0;
-  std::vector<uint8_t> marks;
-  int64_t openCells = 0;
-  int64_t routeCells = 0;
+  std::array<bool, 8> open{};
+  int count = 0;
 };
 
-struct TFarRoom {
-  size_t at = 0;
-  int32_t distance = 0;
-};
+// Counts the rooms by their ways out, and the passages between them; the first open room in
+// reading order, or nothing.
+template <Arrangement R>
+std::optional<typename R::Room> countRooms(const R& rooms, Statistics& s) {
+  std::optional<typename R::Room> first;
+  for (int32_t index = 0; index < rooms.count(); ++index) {
+    const typename R::Room room = rooms.roomAt(index);
+    if (!isOpen(rooms.room(room))) continue;
+    if (!first) first = room;
+    ++s.rooms;
+    const Ways<R> ways(rooms, room);
+    for (int k = 0; k < rooms.edgeSlots(); ++k) {
+      const int d = rooms.edgeDirection(k);
+      s.passages +=
+          ways.open[static_cast<size_t>(d)] && isOpen(rooms.room(rooms.neighbour(room, d)));
+    }
+    bool straight = false;
+    for (int d = 0; d < rooms.directions(); ++d)
+      straight |=
+          ways.open[static_cast<size_t>(d)] && ways.open[static_cast<size_t>(rooms.opposite(d))];
+    switch (ways.count) {
+      case 0: break;
+      case 1: ++s.deadEnds; break;
+      case 2: (straight ? s.straights : s.turns) += 1; break;
+      case 3: ++s.junctions; break;
+      default: ++s.crossings; break;
+    }
+  }
+  return first;
+}
 
-// Breadth-first over the open cells from the room start, a level at a time, marking what it
-// reaches with its own seen bit: the first room reached at the greatest distance.
-TFarRoom farthestRoom(TAreaGrid& g, size_t start, uint8_t seen, std::vector<uint32_t>& queue) {
-  const auto steps = g.steps();
-  queue.clear();
-  queue.push_back(static_cast<uint32_t>(start));
-  g.marks[start] |= seen;
-  TFarRoom far{start, 0};
+// Breadth-first over the open rooms through open passages, a level at a time. visit(room, level)
+// sees every room reached; the first room reached at the greatest level comes back.
+template <Arrangement R, class Visit>
+typename R::Room spread(const R& rooms, typename R::Room from, Visit visit) {
+  std::vector<uint64_t> seen((static_cast<size_t>(rooms.count()) + 63) / 64, 0);
+  const auto mark = [&seen, &rooms](typename R::Room r) {
+    const auto i = static_cast<size_t>(rooms.index(r));
+    const uint64_t bit = uint64_t{1} << (i % 64);
+    const bool had = seen[i / 64] & bit;
+    seen[i / 64] |= bit;
+    return !had;
+  };
+  std::vector<typename R::Room> queue{from};
+  mark(from);
+  typename R::Room far = from;
   int32_t level = 0;
   size_t levelEnd = 1;
   for (size_t head = 0; head < queue.size(); ++head) {
     if (head == levelEnd) {
       ++level;
       levelEnd = queue.size();
+      far = queue[head];
     }
-    const size_t i = queue[head];
-    if ((g.marks[i] & kRoom) && level > far.distance) far = {i, level};
-    for (const ptrdiff_t step : steps) {
-      const size_t n = i + static_cast<size_t>(step);
-      if ((g.marks[n] & (kOpen | seen)) != kOpen) continue;
-      g.marks[n] |= seen;
-      queue.push_back(static_cast<uint32_t>(n));
+    const typename R::Room room = queue[head];
+    visit(room, level);
+    for (int d = 0; d < rooms.directions(); ++d) {
+      const typename R::Room next = rooms.neighbour(room, d);
+      if (!rooms.exists(next) || !isOpen(rooms.passage(room, d)) || !isOpen(rooms.room(next)))
+        continue;
+      if (mark(next)) queue.push_back(next);
     }
   }
   return far;
 }
 
-// Counts the rooms by their ways out, and the passages between them; the first open room in
-// reading order, or nothing.
-std::optional<size_t> countRooms(const TAreaGrid& g, TMazeStats& s) {
-  std::optional<size_t> first;
-  const auto w = static_cast<size_t>(g.width);
-  for (int32_t y = 1; y < g.height - 1; y += 2) {
-    for (int32_t x = 1; x < g.width - 1; x += 2) {
-      const size_t i = static_cast<size_t>(x) + static_cast<size_t>(y) * w;
-      if (!g.open(i)) continue;
-      if (!first) first = i;
-      ++s.rooms;
-      const bool left = g.open(i - 1);
-      const bool right = g.open(i + 1);
-      const bool up = g.open(i - w);
-      const bool down = g.open(i + w);
-      // Beyond an open neighbour there is at worst the closed ring, never the grid's end.
-      s.passages += (right && g.open(i + 2)) + (down && g.open(i + 2 * w));
-      switch (left + right + up + down) {
-        case 1: ++s.deadEnds; break;
-        case 2: ((left && right) || (up && down) ? s.straights : s.turns) += 1; break;
-        case 3: ++s.junctions; break;
-        case 4: ++s.crossings; break;
-        default: break;
-      }
-    }
-  }
-  return first;
+// In cells of the square arrangement, two to a step between rooms: any room will do to begin
+// with, as in a tree the room farthest from it ends a longest path.
+int64_t diameter(const SquareRooms& rooms, SquareRooms::Room anyRoom) {
+  const SquareRooms::Room end = spread(rooms, anyRoom, [](SquareRooms::Room, int32_t) {});
+  int32_t longest = 0;
+  spread(rooms, end, [&longest](SquareRooms::Room, int32_t level) { longest = level; });
+  return 2 * int64_t{longest} + 1;
 }
 
-// Any room will do to begin with: in a tree the room farthest from it ends a longest path.
-int64_t diameter(TAreaGrid& g, size_t anyRoom, int64_t openCells) {
-  std::vector<uint32_t> queue;
-  queue.reserve(static_cast<size_t>(openCells));
-  const TFarRoom end = farthestRoom(g, anyRoom, kSeenFirst, queue);
-  return farthestRoom(g, end.at, kSeenSecond, queue).distance + 1;
+}  // namespace
+
+Area areaOf(const Grid& grid, const Method& method) {
+  const Point start = method.ends.start(grid);
+  const Point goal = method.ends.goal(grid);
+  return {start.x, start.y, goal.x, goal.y};
 }
 
-TMzDistances distancesFrom(const TMaze& maze, const TAreaGrid& g) {
-  TMzDistances d;
-  if (!maze.mzCells) return d;
-  d.cells.assign(static_cast<size_t>(maze.mzCols) * static_cast<size_t>(maze.mzRows), -1);
-  if (g.empty()) return d;
-  const TMzArea a = g.area;
-  const size_t start = g.at(a.left, a.top);
-  if (!g.open(start)) return d;
-  // The search steps on the area grid, where it needs no bounds checks, and writes into the
-  // maze's cells beside it: a step is the same on both but for the row's length.
-  struct TCell {
-    uint32_t area;
-    uint32_t maze;
-  };
-  std::vector<TCell> queue;
-  queue.reserve(static_cast<size_t>(g.openCells));
-  const auto areaSteps = g.steps();
-  const std::array<ptrdiff_t, 4> mazeSteps = {1, -1, maze.mzCols, -ptrdiff_t{maze.mzCols}};
-  const size_t first = static_cast<size_t>(a.left) + static_cast<size_t>(a.top) * maze.mzCols;
-  d.cells[first] = 0;
-  queue.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(first)});
-  for (size_t head = 0; head < queue.size(); ++head) {
-    const TCell c = queue[head];
-    const int32_t next = d.cells[c.maze] + 1;
-    for (size_t k = 0; k < 4; ++k) {
-      const size_t n = c.area + static_cast<size_t>(areaSteps[k]);
-      const size_t m = c.maze + static_cast<size_t>(mazeSteps[k]);
-      if (!g.open(n) || d.cells[m] >= 0) continue;
-      d.cells[m] = next;
-      queue.push_back({static_cast<uint32_t>(n), static_cast<uint32_t>(m)});
+Statistics statistics(const Grid& grid, const Method& method, int64_t calls) {
+  Statistics s;
+  s.calls = calls;
+  const Area area = areaOf(grid, method);
+  if (!fits(grid, area)) return s;
+  countCells(grid, area, s);
+  const SquareRooms rooms(grid, method.ends.inset);
+  if (const auto first = countRooms(rooms, s)) s.diameter = diameter(rooms, *first);
+  return s;
+}
+
+Statistics statistics(const Run& run) {
+  return run.method() ? statistics(run.grid(), *run.method(), run.calls()) : Statistics{};
+}
+
+Distances distances(const Grid& grid, const Method& method) {
+  Distances d;
+  if (!grid.hasCells()) return d;
+  d.cells.assign(grid.size(), -1);
+  const Area area = areaOf(grid, method);
+  const SquareRooms rooms(grid, method.ends.inset);
+  if (!fits(grid, area) || rooms.count() == 0 || !isOpen(rooms.room({0, 0}))) return d;
+  // Two cells to a step between rooms: the room's own, then the passage on to the next.
+  spread(rooms, {0, 0}, [&](SquareRooms::Room room, int32_t level) {
+    d.cells[grid.indexOf(rooms.cellOf(room).x, rooms.cellOf(room).y)] = 2 * level;
+    for (int dir = 0; dir < rooms.directions(); ++dir) {
+      if (!rooms.exists(rooms.neighbour(room, dir)) || !isOpen(rooms.passage(room, dir))) continue;
+      const Point p = rooms.passageCell(room, dir);
+      int32_t& cell = d.cells[grid.indexOf(p.x, p.y)];
+      if (cell < 0) cell = 2 * level + 1;
     }
-  }
+  });
   // Reading order, so that the farthest cell is the same whatever the search's order.
-  for (int32_t y = a.top; y <= a.bottom; ++y) {
-    const int32_t* row = d.cells.data() + static_cast<size_t>(y) * maze.mzCols;
-    for (int32_t x = a.left; x <= a.right; ++x) {
+  for (int32_t y = area.top; y <= area.bottom; ++y) {
+    const int32_t* row = d.cells.data() + grid.indexOf(0, y);
+    for (int32_t x = area.left; x <= area.right; ++x) {
       if (row[x] > d.farthest) {
         d.farthest = row[x];
         d.farthestX = x;
@@ -170,67 +171,44 @@ TMzDistances distancesFrom(const TMaze& maze, const TAreaGrid& g) {
   return d;
 }
 
+Distances distances(const Run& run) {
+  if (run.method()) return distances(run.grid(), *run.method());
+  Distances none;
+  if (run.grid().hasCells()) none.cells.assign(run.grid().size(), -1);
+  return none;
+}
+
+namespace {
+
 double count(int64_t n) { return static_cast<double>(n); }
 
 // A share follows the count it is a share of.
-const TMzStatistic kStatistics[] = {
-    {"rooms", "部屋", false, [](const TMazeStats& s) { return count(s.rooms); }},
-    {"passages", "通路", false, [](const TMazeStats& s) { return count(s.passages); }},
-    {"dead_ends", "行き止まり", false, [](const TMazeStats& s) { return count(s.deadEnds); }},
+const Statistic kStatistics[] = {
+    {"rooms", "部屋", false, [](const Statistics& s) { return count(s.rooms); }},
+    {"passages", "通路", false, [](const Statistics& s) { return count(s.passages); }},
+    {"dead_ends", "行き止まり", false, [](const Statistics& s) { return count(s.deadEnds); }},
     {"dead_ends_pct", "行き止まりの割合", true,
-     [](const TMazeStats& s) { return s.percentOfRooms(s.deadEnds); }},
-    {"turns", "曲がり角", false, [](const TMazeStats& s) { return count(s.turns); }},
+     [](const Statistics& s) { return s.percentOfRooms(s.deadEnds); }},
+    {"turns", "曲がり角", false, [](const Statistics& s) { return count(s.turns); }},
     {"turns_pct", "曲がり角の割合", true,
-     [](const TMazeStats& s) { return s.percentOfRooms(s.turns); }},
-    {"straights", "直線の通路", false, [](const TMazeStats& s) { return count(s.straights); }},
+     [](const Statistics& s) { return s.percentOfRooms(s.turns); }},
+    {"straights", "直線の通路", false, [](const Statistics& s) { return count(s.straights); }},
     {"straights_pct", "直線の通路の割合", true,
-     [](const TMazeStats& s) { return s.percentOfRooms(s.straights); }},
-    {"junctions", "三叉路", false, [](const TMazeStats& s) { return count(s.junctions); }},
+     [](const Statistics& s) { return s.percentOfRooms(s.straights); }},
+    {"junctions", "三叉路", false, [](const Statistics& s) { return count(s.junctions); }},
     {"junctions_pct", "三叉路の割合", true,
-     [](const TMazeStats& s) { return s.percentOfRooms(s.junctions); }},
-    {"crossings", "十字路", false, [](const TMazeStats& s) { return count(s.crossings); }},
+     [](const Statistics& s) { return s.percentOfRooms(s.junctions); }},
+    {"crossings", "十字路", false, [](const Statistics& s) { return count(s.crossings); }},
     {"crossings_pct", "十字路の割合", true,
-     [](const TMazeStats& s) { return s.percentOfRooms(s.crossings); }},
-    {"route", "経路の長さ", false, [](const TMazeStats& s) { return count(s.route); }},
-    {"route_pct", "経路の割合", true, [](const TMazeStats& s) { return s.routePercent(); }},
-    {"diameter", "最長の道 (直径)", false, [](const TMazeStats& s) { return count(s.diameter); }},
-    {"calls", "手数", false, [](const TMazeStats& s) { return count(s.calls); }},
+     [](const Statistics& s) { return s.percentOfRooms(s.crossings); }},
+    {"route", "経路の長さ", false, [](const Statistics& s) { return count(s.route); }},
+    {"route_pct", "経路の割合", true, [](const Statistics& s) { return s.routePercent(); }},
+    {"diameter", "最長の道 (直径)", false, [](const Statistics& s) { return count(s.diameter); }},
+    {"calls", "手数", false, [](const Statistics& s) { return count(s.calls); }},
 };
 
 }  // namespace
 
-TMzArea mzAreaOf(const TMaze& maze, const TMzMethod& method) {
-  const int32_t i = method.inset;
-  return {i, i, maze.mzCols - 1 - i, maze.mzRows - 1 - i};
-}
+std::span<const Statistic> statisticList() { return kStatistics; }
 
-TMazeStats mzStatistics(const TMaze& maze) {
-  return maze.mzMethod ? mzStatistics(maze, *maze.mzMethod) : TMazeStats{};
-}
-
-TMazeStats mzStatistics(const TMaze& maze, const TMzMethod& method) {
-  TMazeStats s;
-  s.calls = maze.mzCalls;
-  TAreaGrid g(maze, mzAreaOf(maze, method));
-  if (g.empty()) return s;
-  s.openCells = g.openCells;
-  s.route = g.routeCells;
-  if (const auto first = countRooms(g, s)) s.diameter = diameter(g, *first, g.openCells);
-  return s;
-}
-
-std::span<const TMzStatistic> mzStatisticList() { return kStatistics; }
-
-TMzDistances mzDistances(const TMaze& maze) {
-  if (!maze.mzMethod) {
-    TMzDistances none;
-    if (maze.mzCells)
-      none.cells.assign(static_cast<size_t>(maze.mzCols) * static_cast<size_t>(maze.mzRows), -1);
-    return none;
-  }
-  return mzDistances(maze, *maze.mzMethod);
-}
-
-TMzDistances mzDistances(const TMaze& maze, const TMzMethod& method) {
-  return distancesFrom(maze, TAreaGrid(maze, mzAreaOf(maze, method)));
-}
+}  // namespace maze

@@ -7,87 +7,81 @@
 //
 // The first room is a random one rather than a corner: a corner is the hardest room for a walk to
 // find, and on the 8K board the runs took about two and a half times as many steps with it.
-#include <memory>
 #include <vector>
 
-#include "maze/MethodPhases.h"
-#include "maze/RoomMoves.h"
+#include "maze/RoomMethod.h"
 
-namespace {
+namespace maze {
 
-struct TWilson final : TMzMethodState {
-  TRoomGrid rooms;
+template <class R>
+class Wilson {
+ public:
+  void begin(RoomMaze<R>& m) {
+    m.startRoom(Cell::Open);
+    findStart(m.rooms);
+  }
+
+  void advance(RoomMaze<R>& m) {
+    if (walk_.empty()) {
+      walk_.push_back({m.rooms.roomAt(next_)});
+      m.rooms.setRoom(walk_.back().room, Cell::Growing);
+    }
+    const Room here = walk_.back().room;
+    const int d = m.randomWay(here);
+    const Room to = m.rooms.neighbour(here, d);
+    m.cursorTo(to);
+    const Cell cell = m.rooms.room(to);
+    if (cell == Cell::Open) {
+      join(m, d);
+    } else if (cell == Cell::Growing) {
+      eraseLoop(m.rooms, to);
+    } else {
+      m.rooms.setPassage(here, d, Cell::Growing);
+      m.rooms.setRoom(to, Cell::Growing);
+      walk_.push_back({to, d});
+    }
+  }
+
+ private:
+  using Room = typename R::Room;
+  struct Step {
+    Room room;
+    int from = 0;  // the direction it was walked into from the room before it
+  };
+
+  // Moves the pointer past rooms in the maze; false when every room is.
+  bool findStart(const R& rooms) {
+    while (next_ < rooms.count() && rooms.room(rooms.roomAt(next_)) == Cell::Open) ++next_;
+    return next_ < rooms.count();
+  }
+
+  void join(RoomMaze<R>& m, int d) {
+    m.rooms.setPassage(walk_.back().room, d, Cell::Open);
+    for (size_t k = 0; k < walk_.size(); ++k) {
+      m.rooms.setRoom(walk_[k].room, Cell::Open);
+      if (k > 0) m.rooms.setPassage(walk_[k - 1].room, walk_[k].from, Cell::Open);
+    }
+    walk_.clear();
+    if (!findStart(m.rooms)) m.finish();
+  }
+
+  void eraseLoop(R& rooms, Room to) {
+    while (walk_.back().room != to) {
+      const Step gone = walk_.back();
+      walk_.pop_back();
+      rooms.setRoom(gone.room, Cell::Wall);
+      rooms.setPassage(walk_.back().room, gone.from, Cell::Wall);
+    }
+  }
+
   // The walk, first room first. Its rooms read red, so a step tells at once whether it has run
   // into itself, and erasing a loop pops just the loop.
-  std::vector<TRoom> walk;
-  int32_t next = 0;  // rooms before it in reading order are all in the maze
+  std::vector<Step> walk_;
+  int32_t next_ = 0;  // rooms before it in reading order are all in the maze
 };
 
-// Moves the pointer past rooms in the maze; false when every room is.
-bool findStart(const TMaze& maze, TWilson& s) {
-  while (s.next < s.rooms.count() && mzRoomCell(maze, mzRoomAt(s.rooms, s.next)) == ceOpen)
-    ++s.next;
-  return s.next < s.rooms.count();
+std::unique_ptr<Generator> makeWilson(Grid& grid, Random& random) {
+  return onRooms<Wilson>(grid, random, StartPattern::AllWalls);
 }
 
-void join(TMaze& maze, TWilson& s, TRoom to) {
-  mzSetBetween(maze, s.walk.back(), to, ceOpen);
-  for (size_t k = 0; k < s.walk.size(); ++k) {
-    mzSetRoom(maze, s.walk[k], ceOpen);
-    if (k > 0) mzSetBetween(maze, s.walk[k - 1], s.walk[k], ceOpen);
-  }
-  s.walk.clear();
-  if (!findStart(maze, s)) mzFinishMethod(maze);
-}
-
-void eraseLoop(TMaze& maze, TWilson& s, TRoom to) {
-  while (s.walk.back() != to) {
-    const TRoom gone = s.walk.back();
-    s.walk.pop_back();
-    mzSetRoom(maze, gone, ceWall);
-    mzSetBetween(maze, gone, s.walk.back(), ceWall);
-  }
-}
-
-}  // namespace
-
-void mzWilsonInit(TMaze& maze) {
-  if (!mzMayStart(maze)) return;
-  mzFillAllWalls(maze);
-  auto s = std::make_unique<TWilson>();
-  s->rooms = mzRoomGrid(maze);
-  const TRoom first = mzRandomRoom(maze, s->rooms);
-  mzSetRoom(maze, first, ceOpen);
-  mzCursorTo(maze, first);
-  findStart(maze, *s);
-  maze.mzState = std::move(s);
-  maze.mzMode = mmWilsonStep;
-}
-
-void mzWilsonStep(TMaze& maze) {
-  auto* s = static_cast<TWilson*>(maze.mzState.get());
-  if (!s || s->next >= s->rooms.count()) {
-    maze.mzMode = mmIdle;
-    return;
-  }
-  if (s->walk.empty()) {
-    s->walk.push_back(mzRoomAt(s->rooms, s->next));
-    mzSetRoom(maze, s->walk.back(), ceGrowing);
-  }
-  const TRoom here = s->walk.back();
-  TRoom to;
-  // Redrawn until it names a room on the grid: uniform over the neighbours there are.
-  do to = here.step(maze.mzRandom(4));
-  while (!mzHasRoom(s->rooms, to));
-  mzCursorTo(maze, to);
-  const int32_t cell = mzRoomCell(maze, to);
-  if (cell == ceOpen) {
-    join(maze, *s, to);
-  } else if (cell == ceGrowing) {
-    eraseLoop(maze, *s, to);
-  } else {
-    mzSetBetween(maze, here, to, ceGrowing);
-    mzSetRoom(maze, to, ceGrowing);
-    s->walk.push_back(to);
-  }
-}
+}  // namespace maze

@@ -1,11 +1,13 @@
 #include "pictures/AtomicFile.h"
 
-TAtomicFile::TAtomicFile(const QString& path) : file_(path) {}
+namespace pictures {
+
+AtomicFile::AtomicFile(const QString& path) : file_(path) {}
 
 // Never committed: QSaveFile drops the temporary file.
-TAtomicFile::~TAtomicFile() = default;
+AtomicFile::~AtomicFile() = default;
 
-bool TAtomicFile::open() {
+bool AtomicFile::open() {
   // Unbuffered, so that a short write shows up at the write that was cut short.
   if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     fail(file_.errorString());
@@ -14,14 +16,14 @@ bool TAtomicFile::open() {
   return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
-qint64 TAtomicFile::writeData(const char* data, qint64 length) {
+qint64 AtomicFile::writeData(const char* data, qint64 length) {
   if (failed_) return -1;
   pending_.append(data, static_cast<qsizetype>(length));
   if (pending_.size() >= kChunk && !drain()) return -1;
   return length;
 }
 
-bool TAtomicFile::drain() {
+bool AtomicFile::drain() {
   const char* data = pending_.constData();
   qint64 left = pending_.size();
   // A short write is retried for the rest, which then fails with the system's reason.
@@ -38,14 +40,14 @@ bool TAtomicFile::drain() {
   return !failed_;
 }
 
-void TAtomicFile::fail(const QString& reason) {
+void AtomicFile::fail(const QString& reason) {
   if (failed_) return;
   failed_ = true;
   error_ = reason;
   setErrorString(reason);
 }
 
-bool TAtomicFile::commit() {
+bool AtomicFile::commit() {
   if (!isOpen()) return false;
   drain();
   QIODevice::close();
@@ -60,3 +62,5 @@ bool TAtomicFile::commit() {
   }
   return true;
 }
+
+}  // namespace pictures

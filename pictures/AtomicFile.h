@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QString>
 
+namespace pictures {
+
 // A file that appears whole or not at all. Writes go to a temporary file beside it, which replaces
 // the file only when every byte has reached it; otherwise the temporary file is removed and an
 // earlier file of that name is left as it was.
@@ -12,10 +14,10 @@
 // QSaveFile alone does not do for this: a write the disk cuts short during its final flush is
 // not reported, and the shortened file would be committed. Here every write is checked to the
 // last byte, which also makes the failure say why (no space left, file too large).
-class TAtomicFile final : public QIODevice {
+class AtomicFile final : public QIODevice {
  public:
-  explicit TAtomicFile(const QString& path);
-  ~TAtomicFile() override;
+  explicit AtomicFile(const QString& path);
+  ~AtomicFile() override;
 
   // False with the reason in error() when the file cannot be created.
   bool open();
@@ -37,3 +39,5 @@ class TAtomicFile final : public QIODevice {
   QString error_;
   bool failed_ = false;
 };
+
+}  // namespace pictures

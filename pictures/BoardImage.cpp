@@ -4,33 +4,35 @@
 #include <limits>
 #include <vector>
 
-QImage mzBoardImage(const TMaze& maze, TPictureKind kind, int pitch) {
-  if (pitch < 1 || maze.mzCols < 1 || maze.mzRows < 1) return {};
-  const int64_t width = int64_t{maze.mzCols} * pitch;
-  const int64_t height = int64_t{maze.mzRows} * pitch;
+namespace pictures {
+
+QImage boardImage(const MazeView& view, PictureKind kind, int pitch) {
+  if (pitch < 1 || view.cols() < 1 || view.rows() < 1) return {};
+  const int64_t width = int64_t{view.cols()} * pitch;
+  const int64_t height = int64_t{view.rows()} * pitch;
   if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max())
     return {};
   QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_Indexed8);
   if (image.isNull()) return {};
   QList<QRgb> table;
   for (int look = 0; look < kLooks; ++look)
-    table.push_back(mzLookColour(maze.Colors, static_cast<TCellLook>(look)));
+    table.push_back(view.palette.colourOf(static_cast<Look>(look)));
   image.setColorTable(table);
 
-  const int fill = mzFillFor(pitch);
+  const int fill = fillFor(pitch);
   // Every pixel row of a cell row is one of two lines: the squares, or the background below them.
-  std::vector<uchar> squares(static_cast<size_t>(width), lkFloor);
-  for (int32_t y = 0; y < maze.mzRows; ++y) {
-    mzForEachRun(maze, y, kind, [&](int32_t x, int32_t length, TCellLook look) {
-      if (look == lkFloor) {
-        std::memset(&squares[static_cast<size_t>(x) * pitch], lkFloor,
+  std::vector<uchar> squares(static_cast<size_t>(width), static_cast<uchar>(Look::Floor));
+  for (int32_t y = 0; y < view.rows(); ++y) {
+    forEachRun(view.cells(), y, kind, [&](int32_t x, int32_t length, Look look) {
+      if (look == Look::Floor) {
+        std::memset(&squares[static_cast<size_t>(x) * pitch], static_cast<int>(Look::Floor),
                     static_cast<size_t>(length) * pitch);
         return;
       }
       for (int32_t i = x; i < x + length; ++i) {
         uchar* cell = &squares[static_cast<size_t>(i) * pitch];
-        std::memset(cell, look, fill);
-        std::memset(cell + fill, lkFloor, pitch - fill);
+        std::memset(cell, static_cast<int>(look), static_cast<size_t>(fill));
+        std::memset(cell + fill, static_cast<int>(Look::Floor), static_cast<size_t>(pitch - fill));
       }
     });
     const int top = y * pitch;
@@ -39,8 +41,10 @@ QImage mzBoardImage(const TMaze& maze, TPictureKind kind, int pitch) {
       if (line < fill)
         std::memcpy(out, squares.data(), squares.size());
       else
-        std::memset(out, lkFloor, squares.size());
+        std::memset(out, static_cast<int>(Look::Floor), squares.size());
     }
   }
   return image;
 }
+
+}  // namespace pictures

@@ -7,6 +7,8 @@
 
 #include "pictures/TextSink.h"
 
+namespace pictures {
+
 namespace {
 
 std::string hexColour(uint32_t argb) {
@@ -16,13 +18,13 @@ std::string hexColour(uint32_t argb) {
 }
 
 // One group per look, written only when the look occurs, so a puzzle holds no red at all.
-void writeLook(TTextSink& svg, const TMaze& maze, TPictureKind kind, TCellLook wanted) {
+void writeLook(TextSink& svg, const MazeView& view, PictureKind kind, Look wanted) {
   bool open = false;
-  for (int32_t y = 0; y < maze.mzRows; ++y) {
-    mzForEachRun(maze, y, kind, [&](int32_t x, int32_t length, TCellLook look) {
+  for (int32_t y = 0; y < view.rows(); ++y) {
+    forEachRun(view.cells(), y, kind, [&](int32_t x, int32_t length, Look look) {
       if (look != wanted) return;
       if (!open) {
-        svg << "<g fill=\"" << hexColour(mzLookColour(maze.Colors, wanted)) << "\">\n";
+        svg << "<g fill=\"" << hexColour(view.palette.colourOf(wanted)) << "\">\n";
         open = true;
       }
       svg << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << length
@@ -34,25 +36,27 @@ void writeLook(TTextSink& svg, const TMaze& maze, TPictureKind kind, TCellLook w
 
 }  // namespace
 
-bool mzWriteSvg(QIODevice& out, const TMaze& maze, TPictureKind kind, int pitch) {
-  const int64_t cols = maze.mzCols;
-  const int64_t rows = maze.mzRows;
-  TTextSink svg(out);
+bool writeSvg(QIODevice& out, const MazeView& view, PictureKind kind, int pitch) {
+  const int64_t cols = view.cols();
+  const int64_t rows = view.rows();
+  TextSink svg(out);
   svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << cols * pitch << "\" height=\""
       << rows * pitch << "\" viewBox=\"0 0 " << cols << " " << rows
       << "\" shape-rendering=\"crispEdges\">\n"
       << "<rect width=\"" << cols << "\" height=\"" << rows << "\" fill=\""
-      << hexColour(maze.Colors.clWindow) << "\"/>\n";
-  for (TCellLook look : {lkWall, lkRed, lkTried}) writeLook(svg, maze, kind, look);
+      << hexColour(view.palette.floor) << "\"/>\n";
+  for (const Look look : {Look::Wall, Look::Red, Look::Tried}) writeLook(svg, view, kind, look);
   svg << "</svg>\n";
   return svg.flush();
 }
 
-QByteArray mzBoardSvg(const TMaze& maze, TPictureKind kind, int pitch) {
+QByteArray boardSvg(const MazeView& view, PictureKind kind, int pitch) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  mzWriteSvg(buffer, maze, kind, pitch);
+  writeSvg(buffer, view, kind, pitch);
   return bytes;
 }
+
+}  // namespace pictures

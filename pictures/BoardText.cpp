@@ -5,26 +5,31 @@
 
 #include "pictures/TextSink.h"
 
-bool mzWriteText(QIODevice& out, const TMaze& maze, TPictureKind kind) {
-  TTextSink text(out);
-  std::string line(static_cast<size_t>(maze.mzCols) + 1, '\n');
-  for (int32_t y = 0; y < maze.mzRows; ++y) {
-    const int32_t* row = mzRow(maze, y);
-    for (int32_t x = 0; x < maze.mzCols; ++x) {
-      const int32_t value = row ? row[x] : ceOpen;
-      line[static_cast<size_t>(x)] = value == ceWall || value == ceGrowing              ? '#'
-                                     : value == ceRoute && kind == TPictureKind::Answer ? '*'
-                                                                                        : ' ';
+namespace pictures {
+
+bool writeText(QIODevice& out, const maze::Grid& grid, PictureKind kind) {
+  using maze::Cell;
+  TextSink text(out);
+  std::string line(static_cast<size_t>(grid.cols()) + 1, '\n');
+  for (int32_t y = 0; y < grid.rows(); ++y) {
+    const Cell* row = grid.row(y);
+    for (int32_t x = 0; x < grid.cols(); ++x) {
+      const Cell value = row ? row[x] : Cell::Open;
+      line[static_cast<size_t>(x)] = value == Cell::Wall || value == Cell::Growing         ? '#'
+                                     : value == Cell::Route && kind == PictureKind::Answer ? '*'
+                                                                                           : ' ';
     }
     text << line;
   }
   return text.flush();
 }
 
-QByteArray mzBoardText(const TMaze& maze, TPictureKind kind) {
+QByteArray boardText(const maze::Grid& grid, PictureKind kind) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  mzWriteText(buffer, maze, kind);
+  writeText(buffer, grid, kind);
   return bytes;
 }
+
+}  // namespace pictures

@@ -3,10 +3,14 @@
 #include <QByteArray>
 #include <QIODevice>
 
-#include "maze/Maze.h"
-#include "pictures/CellColours.h"
+#include "maze/Grid.h"
+#include "pictures/Palette.h"
+
+namespace pictures {
 
 // One character per cell, a line per row: '#' wall, ' ' floor, '*' route (the answer only; a
 // wall still growing is '#', a tried cell floor).
-bool mzWriteText(QIODevice& out, const TMaze& maze, TPictureKind kind);
-QByteArray mzBoardText(const TMaze& maze, TPictureKind kind);
+bool writeText(QIODevice& out, const maze::Grid& grid, PictureKind kind);
+QByteArray boardText(const maze::Grid& grid, PictureKind kind);
+
+}  // namespace pictures

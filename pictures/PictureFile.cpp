@@ -10,23 +10,25 @@
 #include "pictures/BoardText.h"
 #include "pictures/PrintPages.h"
 
+namespace pictures {
+
 namespace {
 
-struct TFormatRow {
-  TPictureFormat format;
+struct FormatRow {
+  PictureFormat format;
   const char* extension;
 };
-constexpr TFormatRow kFormats[] = {{TPictureFormat::Png, "png"},
-                                   {TPictureFormat::Svg, "svg"},
-                                   {TPictureFormat::Pdf, "pdf"},
-                                   {TPictureFormat::Text, "txt"}};
+constexpr FormatRow kFormats[] = {{PictureFormat::Png, "png"},
+                                  {PictureFormat::Svg, "svg"},
+                                  {PictureFormat::Pdf, "pdf"},
+                                  {PictureFormat::Text, "txt"}};
 
-bool writePdf(QIODevice& out, const TMaze& maze) {
+bool writePdf(QIODevice& out, const MazeView& view) {
   QPdfWriter pdf(&out);
-  pdf.setPageLayout(mzPageLayout(maze));
-  pdf.setTitle(mzCaption(maze, TPictureKind::Puzzle));
+  pdf.setPageLayout(pageLayout(view));
+  pdf.setTitle(caption(view, PictureKind::Puzzle));
   pdf.setCreator(QStringLiteral("mazetest"));
-  return mzPaintPages(pdf, maze);
+  return paintPages(pdf, view);
 }
 
 bool writePng(QIODevice& out, const QImage& image) {
@@ -38,47 +40,49 @@ bool writePng(QIODevice& out, const QImage& image) {
 
 }  // namespace
 
-std::optional<TPictureFormat> mzFormatOf(const QString& path) {
+std::optional<PictureFormat> formatOf(const QString& path) {
   const QString suffix = QFileInfo(path).suffix();
-  for (const TFormatRow& row : kFormats)
+  for (const FormatRow& row : kFormats)
     if (suffix.compare(QLatin1String(row.extension), Qt::CaseInsensitive) == 0) return row.format;
   return std::nullopt;
 }
 
-QString mzExtensionOf(TPictureFormat format) {
-  for (const TFormatRow& row : kFormats)
+QString extensionOf(PictureFormat format) {
+  for (const FormatRow& row : kFormats)
     if (row.format == format) return QString::fromLatin1(row.extension);
   return {};
 }
 
-QString mzPictureName(const TMaze& maze, TPictureFormat format) {
-  const QString size = QStringLiteral("%1x%2").arg(maze.mzCols).arg(maze.mzRows);
-  const QString stem = maze.mzMethod ? QStringLiteral("%1-%2-%3")
-                                           .arg(QString::fromLatin1(maze.mzMethod->id), size)
-                                           .arg(maze.mzNumber)
-                                     : QStringLiteral("maze-") + size;
-  return stem + QLatin1Char('.') + mzExtensionOf(format);
+QString pictureName(const MazeView& view, PictureFormat format) {
+  const QString size = QStringLiteral("%1x%2").arg(view.cols()).arg(view.rows());
+  const QString stem = view.method ? QStringLiteral("%1-%2-%3")
+                                         .arg(QString::fromLatin1(view.method->id), size)
+                                         .arg(view.number)
+                                   : QStringLiteral("maze-") + size;
+  return stem + QLatin1Char('.') + extensionOf(format);
 }
 
-QString mzWritePicture(const TMaze& maze, const QString& path, TPictureFormat format,
-                       TPictureKind kind, int pitch) {
+QString writePicture(const MazeView& view, const QString& path, PictureFormat format,
+                     PictureKind kind, int pitch) {
   // Made before the file is opened: a picture too large for memory leaves the disk alone.
   QImage image;
-  if (format == TPictureFormat::Png) {
-    image = mzBoardImage(maze, kind, pitch);
+  if (format == PictureFormat::Png) {
+    image = boardImage(view, kind, pitch);
     if (image.isNull()) return QStringLiteral("not enough memory for the picture");
   }
-  TAtomicFile file(path);
+  AtomicFile file(path);
   if (!file.open()) return file.error();
   bool written = false;
   switch (format) {
-    case TPictureFormat::Png: written = writePng(file, image); break;
-    case TPictureFormat::Svg: written = mzWriteSvg(file, maze, kind, pitch); break;
-    case TPictureFormat::Pdf: written = writePdf(file, maze); break;
-    case TPictureFormat::Text: written = mzWriteText(file, maze, kind); break;
+    case PictureFormat::Png: written = writePng(file, image); break;
+    case PictureFormat::Svg: written = writeSvg(file, view, kind, pitch); break;
+    case PictureFormat::Pdf: written = writePdf(file, view); break;
+    case PictureFormat::Text: written = writeText(file, view.cells(), kind); break;
   }
   const bool committed = written && file.commit();
   if (committed) return {};
   if (!file.error().isEmpty()) return file.error();
   return QStringLiteral("the picture could not be made");
 }
+
+}  // namespace pictures

@@ -3,20 +3,24 @@
 #include <QString>
 #include <optional>
 
-#include "maze/Maze.h"
-#include "pictures/CellColours.h"
+#include "pictures/BoardPainter.h"
+#include "pictures/MazeView.h"
 
-enum class TPictureFormat : uint8_t { Png, Svg, Pdf, Text };
+namespace pictures {
+
+enum class PictureFormat : uint8_t { Png, Svg, Pdf, Text };
 
 // The format a file name's extension asks for (.png, .svg, .pdf, .txt, in any case).
-std::optional<TPictureFormat> mzFormatOf(const QString& path);
-QString mzExtensionOf(TPictureFormat format);
+std::optional<PictureFormat> formatOf(const QString& path);
+QString extensionOf(PictureFormat format);
 
 // The name a picture of the maze is offered under: <id>-<cols>x<rows>-<number>.<ext>, such as
 // kabe-59x37-3141592653.png; "maze" stands for the id when no run is on the board.
-QString mzPictureName(const TMaze& maze, TPictureFormat format);
+QString pictureName(const MazeView& view, PictureFormat format);
 
 // Writes the picture to path whole or not at all (a PDF always holds both pages; the pitch is for
 // PNG and SVG). Empty when written, otherwise the reason, and nothing of the new file is left.
-QString mzWritePicture(const TMaze& maze, const QString& path, TPictureFormat format,
-                       TPictureKind kind, int pitch = TMaze::kPitch);
+QString writePicture(const MazeView& view, const QString& path, PictureFormat format,
+                     PictureKind kind, int pitch = BoardLayout::kPitch);
+
+}  // namespace pictures

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace pictures {
+
 namespace {
 
 constexpr double kMarginMm = 15;
@@ -24,14 +26,14 @@ QFont captionFont() {
   return font;
 }
 
-void paintLook(QPainter& painter, const TMaze& maze, TPictureKind kind, TCellLook wanted,
+void paintLook(QPainter& painter, const MazeView& view, PictureKind kind, Look wanted,
                QPointF origin, double cell) {
   QPainterPath path;
   path.setFillRule(Qt::WindingFill);
   int runs = 0;
-  const QColor colour = QColor::fromRgb(mzLookColour(maze.Colors, wanted));
-  for (int32_t y = 0; y < maze.mzRows; ++y) {
-    mzForEachRun(maze, y, kind, [&](int32_t x, int32_t length, TCellLook look) {
+  const QColor colour = QColor::fromRgb(view.palette.colourOf(wanted));
+  for (int32_t y = 0; y < view.rows(); ++y) {
+    forEachRun(view.cells(), y, kind, [&](int32_t x, int32_t length, Look look) {
       if (look != wanted) return;
       path.addRect(origin.x() + x * cell, origin.y() + y * cell, length * cell, cell);
       if (++runs < kRunsPerPath) return;
@@ -45,30 +47,30 @@ void paintLook(QPainter& painter, const TMaze& maze, TPictureKind kind, TCellLoo
 
 }  // namespace
 
-QPageLayout mzPageLayout(const TMaze& maze) {
+QPageLayout pageLayout(const MazeView& view) {
   const auto orientation =
-      maze.mzCols > maze.mzRows ? QPageLayout::Landscape : QPageLayout::Portrait;
+      view.cols() > view.rows() ? QPageLayout::Landscape : QPageLayout::Portrait;
   return {QPageSize(QPageSize::A4), orientation,
           QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter};
 }
 
-QString mzCaption(const TMaze& maze, TPictureKind kind) {
-  QString caption =
-      maze.mzMethod ? QString::fromUtf8(maze.mzMethod->name) + QStringLiteral("　") : QString();
-  caption += QStringLiteral("%1×%2　No. %3").arg(maze.mzCols).arg(maze.mzRows).arg(maze.mzNumber);
-  if (kind == TPictureKind::Answer) caption += QStringLiteral("　解答");
-  return caption;
+QString caption(const MazeView& view, PictureKind kind) {
+  QString text =
+      view.method ? QString::fromUtf8(view.method->name) + QStringLiteral("　") : QString();
+  text += QStringLiteral("%1×%2　No. %3").arg(view.cols()).arg(view.rows()).arg(view.number);
+  if (kind == PictureKind::Answer) text += QStringLiteral("　解答");
+  return text;
 }
 
-void mzPaintPage(QPainter& painter, const QRectF& area, const TMaze& maze, TPictureKind kind) {
+void paintPage(QPainter& painter, const QRectF& area, const MazeView& view, PictureKind kind) {
   const QFont font = captionFont();
   painter.setFont(font);
   const QFontMetricsF metrics(font, painter.device());
   const double captionHeight = metrics.height() * 2;
-  double cell = std::min(area.width() / maze.mzCols, (area.height() - captionHeight) / maze.mzRows);
+  double cell = std::min(area.width() / view.cols(), (area.height() - captionHeight) / view.rows());
   if (cell >= 2) cell = std::floor(cell);
   if (cell <= 0) return;
-  const QSizeF size(cell * maze.mzCols, cell * maze.mzRows);
+  const QSizeF size(cell * view.cols(), cell * view.rows());
   QPointF origin(area.left() + (area.width() - size.width()) / 2,
                  area.top() + (area.height() - captionHeight - size.height()) / 2);
   if (cell >= 2) origin = QPointF(std::round(origin.x()), std::round(origin.y()));
@@ -76,22 +78,24 @@ void mzPaintPage(QPainter& painter, const QRectF& area, const TMaze& maze, TPict
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(Qt::NoPen);
-  painter.fillRect(QRectF(origin, size), QColor::fromRgb(maze.Colors.clWindow));
-  for (TCellLook look : {lkWall, lkRed, lkTried})
-    paintLook(painter, maze, kind, look, origin, cell);
+  painter.fillRect(QRectF(origin, size), QColor::fromRgb(view.palette.floor));
+  for (const Look look : {Look::Wall, Look::Red, Look::Tried})
+    paintLook(painter, view, kind, look, origin, cell);
   painter.restore();
 
   const QRectF captionBox(area.left(), origin.y() + size.height(), area.width(), captionHeight);
   painter.setPen(Qt::black);
-  painter.drawText(captionBox, Qt::AlignHCenter | Qt::AlignVCenter, mzCaption(maze, kind));
+  painter.drawText(captionBox, Qt::AlignHCenter | Qt::AlignVCenter, caption(view, kind));
 }
 
-bool mzPaintPages(QPagedPaintDevice& device, const TMaze& maze) {
+bool paintPages(QPagedPaintDevice& device, const MazeView& view) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
   const QRectF area(0, 0, device.width(), device.height());
-  mzPaintPage(painter, area, maze, TPictureKind::Puzzle);
+  paintPage(painter, area, view, PictureKind::Puzzle);
   if (!device.newPage()) return false;
-  mzPaintPage(painter, area, maze, TPictureKind::Answer);
+  paintPage(painter, area, view, PictureKind::Answer);
   return painter.end();
 }
+
+}  // namespace pictures

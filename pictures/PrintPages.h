@@ -6,21 +6,24 @@
 #include <QRectF>
 #include <QString>
 
-#include "maze/Maze.h"
-#include "pictures/CellColours.h"
+#include "pictures/MazeView.h"
+
+namespace pictures {
 
 // A4 with 15 mm margins, turned to landscape for a grid wider than it is tall.
-QPageLayout mzPageLayout(const TMaze& maze);
+QPageLayout pageLayout(const MazeView& view);
 
 // What each page says under the maze: the method's Japanese name and the maze number, and on the
 // answer's page that it is the answer.
-QString mzCaption(const TMaze& maze, TPictureKind kind);
+QString caption(const MazeView& view, PictureKind kind);
 
 // One page into area: the maze as large as fits above its caption, centred, each cell a whole
 // number of device pixels where the device has enough of them, and the caption in small type
 // under it, in the Japanese Gothic font that fontconfig offers.
-void mzPaintPage(QPainter& painter, const QRectF& area, const TMaze& maze, TPictureKind kind);
+void paintPage(QPainter& painter, const QRectF& area, const MazeView& view, PictureKind kind);
 
 // The puzzle on one page and the answer on the next, on the device's own page layout (a PDF
 // writer, a printer); false when the device cannot be painted on.
-bool mzPaintPages(QPagedPaintDevice& device, const TMaze& maze);
+bool paintPages(QPagedPaintDevice& device, const MazeView& view);
+
+}  // namespace pictures

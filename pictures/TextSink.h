@@ -6,21 +6,23 @@
 #include <string>
 #include <string_view>
 
+namespace pictures {
+
 // Text written to a device in large pieces, so that a picture of millions of rows costs few
 // writes. Once a write has failed, the rest is dropped and ok() stays false.
-class TTextSink {
+class TextSink {
  public:
-  explicit TTextSink(QIODevice& out) : out_(out) { buffer_.reserve(kChunk + 256); }
-  TTextSink(const TTextSink&) = delete;
-  TTextSink& operator=(const TTextSink&) = delete;
-  ~TTextSink() { flush(); }
+  explicit TextSink(QIODevice& out) : out_(out) { buffer_.reserve(kChunk + 256); }
+  TextSink(const TextSink&) = delete;
+  TextSink& operator=(const TextSink&) = delete;
+  ~TextSink() { flush(); }
 
-  TTextSink& operator<<(std::string_view text) {
+  TextSink& operator<<(std::string_view text) {
     buffer_.append(text);
     if (buffer_.size() >= kChunk) flush();
     return *this;
   }
-  TTextSink& operator<<(int64_t n) {
+  TextSink& operator<<(int64_t n) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
     return *this << std::string_view(digits, static_cast<size_t>(end - digits));
@@ -40,3 +42,5 @@ class TTextSink {
   std::string buffer_;
   bool ok_ = true;
 };
+
+}  // namespace pictures

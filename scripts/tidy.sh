@@ -8,7 +8,7 @@
 # macros).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-scope='^'"$root"'/(maze|pictures|cli|app|fuzz)/'
+scope='^'"$root"'/(maze|pictures|common|cli|app|fuzz)/'
 case "${1:-}" in
   --all) scope='.'; shift ;;
   --core) scope='^'"$root"'/(maze|fuzz)/'; shift ;;

@@ -11,71 +11,77 @@
 
 namespace {
 
+using maze::CompareRequest;
+using maze::Comparison;
+using maze::MethodSummary;
+using maze::Statistics;
+using maze::Summary;
+
 // What the window's no-wait run of the method with this number leaves.
-TMazeStats noWaitRun(const TMzMethod& method, int32_t cols, int32_t rows, uint64_t number) {
-  auto maze = makeGrid(cols, rows);
-  maze->mzFast = true;
-  maze->mzClick(method, number);
-  return mzStatistics(*maze);
+Statistics noWaitRun(const maze::Method& method, int32_t cols, int32_t rows, uint64_t number) {
+  auto painted = paintedGrid(cols, rows);
+  painted->run.setAnimated(false);
+  painted->start(method, number);
+  painted->run.end();
+  return maze::statistics(painted->run);
 }
 
 const std::atomic<bool> kGoOn{false};
 
 TEST(CompareTest, EachMazeIsTheNoWaitRunOfItsNumberWhateverCameBefore) {
-  TMaze reused;
-  for (const TMzMethod& method : mzMethods()) {
+  maze::Run reused;
+  for (const maze::Method& method : maze::methods()) {
     SCOPED_TRACE(method.id);
     // A larger maze of another method first: nothing of it may carry over.
-    ASSERT_TRUE(mzCompareOne(reused, mzMethods().back(), 59, 37, 9, kGoOn));
-    const auto stats = mzCompareOne(reused, method, 21, 15, 77, kGoOn);
+    ASSERT_TRUE(maze::compareOne(reused, maze::methods().back(), 59, 37, 9, kGoOn));
+    const auto stats = maze::compareOne(reused, method, 21, 15, 77, kGoOn);
     ASSERT_TRUE(stats);
     EXPECT_EQ(*stats, noWaitRun(method, 21, 15, 77));
-    // Neither a picture nor a history is kept.
-    EXPECT_EQ(reused.Board.Picture.width(), 0);
-    EXPECT_EQ(reused.history().position(), 0u);
+    // No history is kept.
+    EXPECT_EQ(reused.history().phases(), 0u);
   }
 }
 
 TEST(CompareTest, TableSummarizesTheNumbersInOrderForEveryMethod) {
-  const TMzCompareRequest request{21, 15, 6, 1000, 1};
-  const TMzComparison table = mzCompare(request, kGoOn);
+  const CompareRequest request{21, 15, 6, 1000, 1};
+  const Comparison table = maze::compare(request, kGoOn);
   ASSERT_TRUE(table.complete);
-  ASSERT_EQ(table.methods.size(), mzMethods().size());
-  for (size_t m = 0; m < mzMethods().size(); ++m) {
-    const TMzMethod& method = mzMethods()[m];
+  ASSERT_EQ(table.methods.size(), maze::methods().size());
+  for (size_t m = 0; m < maze::methods().size(); ++m) {
+    const maze::Method& method = maze::methods()[m];
     SCOPED_TRACE(method.id);
-    std::vector<TMazeStats> direct;
+    std::vector<Statistics> direct;
     for (uint64_t n = 1000; n < 1006; ++n) direct.push_back(noWaitRun(method, 21, 15, n));
-    EXPECT_EQ(table.methods[m], mzSummarize(method, direct));
-    EXPECT_EQ(table.methods[m].figures.size(), mzStatisticList().size());
+    EXPECT_EQ(table.methods[m], maze::summarize(method, direct));
+    EXPECT_EQ(table.methods[m].figures.size(), maze::statisticList().size());
   }
-  const TMzComparison other = mzCompare({21, 15, 6, 2000, 1}, kGoOn);
+  const Comparison other = maze::compare({21, 15, 6, 2000, 1}, kGoOn);
   EXPECT_NE(other, table);
-  const TMzComparison last = mzCompare({21, 15, 6, 1000, 1, mzMethods().last(1)}, kGoOn);
+  const Comparison last = maze::compare({21, 15, 6, 1000, 1, maze::methods().last(1)}, kGoOn);
   ASSERT_EQ(last.methods.size(), 1u);
   EXPECT_EQ(last.methods[0], table.methods.back());
 }
 
 TEST(CompareTest, SameRequestGivesTheSameTableOnOneThreadOrSeveral) {
-  TMzCompareRequest request{25, 17, 9, 31, 1};
-  const TMzComparison once = mzCompare(request, kGoOn);
+  CompareRequest request{25, 17, 9, 31, 1};
+  const Comparison once = maze::compare(request, kGoOn);
   ASSERT_TRUE(once.complete);
-  EXPECT_EQ(mzCompare(request, kGoOn), once);
+  EXPECT_EQ(maze::compare(request, kGoOn), once);
   for (const int32_t workers : {2, 3, 0}) {
     request.workers = workers;
-    EXPECT_EQ(mzCompare(request, kGoOn), once) << workers << " workers";
+    EXPECT_EQ(maze::compare(request, kGoOn), once) << workers << " workers";
   }
 }
 
 TEST(CompareTest, SummaryIsMeanSampleDeviationAndRange) {
-  std::vector<TMazeStats> mazes(4);
+  std::vector<Statistics> mazes(4);
   const int64_t rooms[] = {1, 2, 3, 6};
   for (size_t i = 0; i < 4; ++i) {
     mazes[i].rooms = rooms[i];
     mazes[i].deadEnds = 1;
   }
-  const TMzMethodSummary s = mzSummarize(mzMethods().front(), mazes);
-  ASSERT_EQ(s.method, &mzMethods().front());
+  const MethodSummary s = maze::summarize(maze::methods().front(), mazes);
+  ASSERT_EQ(s.method, &maze::methods().front());
   const auto& r = s.figures[0];  // rooms come first
   EXPECT_DOUBLE_EQ(r.mean, 3.0);
   EXPECT_DOUBLE_EQ(r.sd, std::sqrt(14.0 / 3.0));
@@ -83,32 +89,32 @@ TEST(CompareTest, SummaryIsMeanSampleDeviationAndRange) {
   EXPECT_EQ(r.max, 6.0);
   const auto& share = s.figures[3];  // dead ends as a share of the rooms
   EXPECT_DOUBLE_EQ(share.mean, (100.0 + 50.0 + 100.0 / 3 + 100.0 / 6) / 4);
-  const TMzMethodSummary one = mzSummarize(mzMethods().front(), std::span(mazes).first(1));
-  EXPECT_EQ(one.figures[0], (TMzSummary{1, 0, 1, 1}));
-  const TMzMethodSummary none = mzSummarize(mzMethods().front(), {});
-  EXPECT_EQ(none.figures[0], TMzSummary{});
+  const MethodSummary one = maze::summarize(maze::methods().front(), std::span(mazes).first(1));
+  EXPECT_EQ(one.figures[0], (Summary{1, 0, 1, 1}));
+  const MethodSummary none = maze::summarize(maze::methods().front(), {});
+  EXPECT_EQ(none.figures[0], Summary{});
 }
 
 TEST(CompareTest, ProgressCountsUpToAllMazesOnTheCallingThread) {
   std::vector<int64_t> seen;
   const auto caller = std::this_thread::get_id();
-  const TMzComparison table = mzCompare({21, 15, 5, 1, 2}, kGoOn, [&](int64_t done, int64_t all) {
+  const Comparison table = maze::compare({21, 15, 5, 1, 2}, kGoOn, [&](int64_t done, int64_t all) {
     EXPECT_EQ(std::this_thread::get_id(), caller);
-    EXPECT_EQ(all, static_cast<int64_t>(5 * mzMethods().size()));
+    EXPECT_EQ(all, static_cast<int64_t>(5 * maze::methods().size()));
     seen.push_back(done);
   });
   ASSERT_TRUE(table.complete);
   ASSERT_FALSE(seen.empty());
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
-  EXPECT_EQ(seen.back(), static_cast<int64_t>(5 * mzMethods().size()));
+  EXPECT_EQ(seen.back(), static_cast<int64_t>(5 * maze::methods().size()));
 }
 
 TEST(CompareTest, CancelStopsBetweenMazesAndGivesNoFigures) {
   for (const int32_t workers : {1, 2}) {
     std::atomic<bool> cancel{false};
     int reports = 0;
-    const TMzComparison table =
-        mzCompare({21, 15, 1000, 1, workers}, cancel, [&](int64_t, int64_t) {
+    const Comparison table =
+        maze::compare({21, 15, 1000, 1, workers}, cancel, [&](int64_t, int64_t) {
           if (++reports == 3) cancel = true;
         });
     EXPECT_FALSE(table.complete);
@@ -118,29 +124,29 @@ TEST(CompareTest, CancelStopsBetweenMazesAndGivesNoFigures) {
   const std::atomic<bool> cancelled{true};
   int reports = 0;
   EXPECT_FALSE(
-      mzCompare({21, 15, 10, 1, 1}, cancelled, [&](int64_t, int64_t) { ++reports; }).complete);
+      maze::compare({21, 15, 10, 1, 1}, cancelled, [&](int64_t, int64_t) { ++reports; }).complete);
   EXPECT_EQ(reports, 0);
 }
 
-// Within a run the cancel is looked at every few thousand phases: a run that long stops, a
+// Within a run the cancel is looked at every few thousand steps: a run that long stops, a
 // shorter one ends.
 TEST(CompareTest, CancelStopsALongRunPartWay) {
   const std::atomic<bool> cancelled{true};
-  for (const TMzMethod& method : mzMethods()) {
+  for (const maze::Method& method : maze::methods()) {
     SCOPED_TRACE(method.id);
-    TMaze maze;
-    const auto whole = mzCompareOne(maze, method, 201, 201, 5, kGoOn);
+    maze::Run run;
+    const auto whole = maze::compareOne(run, method, 201, 201, 5, kGoOn);
     ASSERT_TRUE(whole);
-    const auto cut = mzCompareOne(maze, method, 201, 201, 5, cancelled);
+    const auto cut = maze::compareOne(run, method, 201, 201, 5, cancelled);
     EXPECT_EQ(cut.has_value(), whole->calls < 4096) << whole->calls << " calls";
   }
 }
 
 TEST(CompareTest, NoMazesIsAnEmptyButCompleteTable) {
-  const TMzComparison table = mzCompare({21, 15, 0, 1, 2}, kGoOn);
+  const Comparison table = maze::compare({21, 15, 0, 1, 2}, kGoOn);
   EXPECT_TRUE(table.complete);
-  ASSERT_EQ(table.methods.size(), mzMethods().size());
-  EXPECT_EQ(table.methods[0].figures[0], TMzSummary{});
+  ASSERT_EQ(table.methods.size(), maze::methods().size());
+  EXPECT_EQ(table.methods[0].figures[0], Summary{});
 }
 
 }  // namespace

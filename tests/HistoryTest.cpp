@@ -9,15 +9,17 @@
 
 namespace {
 
+using maze::Phase;
+
 struct TShown {
   uint64_t cells, bitmap;
-  int8_t mode;
-  int32_t x, y, goalX, goalY;
+  maze::RunState state;
   bool operator==(const TShown&) const = default;
 };
 
 void PrintTo(const TShown& s, std::ostream* os) {
-  *os << "mode " << int{s.mode} << " at (" << s.x << "," << s.y << ")";
+  *os << "phase " << static_cast<int>(s.state.phase) << " at (" << s.state.cursor.x << ","
+      << s.state.cursor.y << ")";
 }
 
 // Eight independent lanes of shifts, xors and adds, which the compiler runs side by side: taken
@@ -37,15 +39,11 @@ uint64_t quickHash(const auto* words, size_t count) {
   return hash;
 }
 
-TShown shown(const TMaze& maze) {
-  const TBitmap& p = maze.Board.Picture;
-  return {quickHash(maze.mzCells.get(), TMaze::mzCellCount(maze.mzCols, maze.mzRows)),
-          quickHash(p.bits(), static_cast<size_t>(p.width()) * p.height()),
-          maze.mzMode,
-          maze.mzX,
-          maze.mzY,
-          maze.mzGoalX,
-          maze.mzGoalY};
+TShown shown(const PaintedRun& painted) {
+  const pictures::Bitmap& p = painted.painter.picture();
+  const maze::Grid& grid = painted.run.grid();
+  return {quickHash(grid.data(), grid.size()),
+          quickHash(p.bits(), static_cast<size_t>(p.width()) * p.height()), painted.run.state()};
 }
 
 struct TCase {
@@ -54,47 +52,57 @@ struct TCase {
   bool watch;
 };
 
-class RunHistoryTest : public testing::TestWithParam<std::tuple<const TMzMethod*, TCase>> {};
+class RunHistoryTest : public testing::TestWithParam<std::tuple<const maze::Method*, TCase>> {};
 
 TEST_P(RunHistoryTest, StepsBackAndForwardThroughExactlyWhatWasShown) {
   const auto [method, c] = GetParam();
   SCOPED_TRACE(std::string(method->id) + " number " + std::to_string(c.number));
-  auto maze = makeGrid(c.cols, c.rows);
-  maze->mzWatchSearch = c.watch;
-  maze->mzClick(*method, c.number);
-  std::vector<TShown> seen{shown(*maze)};
+  auto painted = paintedGrid(c.cols, c.rows);
+  maze::Run& run = painted->run;
+  const auto back = [&] {
+    run.back();
+    painted->painter.flush();
+  };
+  const auto end = [&] {
+    run.end();
+    painted->painter.flush();
+  };
+  run.setWatchedSearch(c.watch);
+  painted->start(*method, c.number);
+  std::vector<TShown> seen{shown(*painted)};
   const int64_t bound = 100LL * c.cols * c.rows;
-  while (maze->mzCanForward()) {
+  while (run.canForward()) {
     ASSERT_LT(static_cast<int64_t>(seen.size()), bound) << "run does not end";
-    maze->mzForward();
-    seen.push_back(shown(*maze));
+    painted->step();
+    seen.push_back(shown(*painted));
   }
-  EXPECT_EQ(maze->mzMode, mmIdle);
-  EXPECT_EQ(maze->mzStepIndex(), static_cast<int64_t>(seen.size()) - 1);
-  const TArea area = mazeArea(*maze, *method);
-  EXPECT_EQ(routeFault(*maze, area, area.left, area.top, area.right, area.bottom), "");
+  EXPECT_EQ(run.phase(), Phase::Idle);
+  EXPECT_EQ(run.stepIndex(), static_cast<int64_t>(seen.size()) - 1);
+  const maze::Area area = maze::areaOf(run.grid(), *method);
+  EXPECT_EQ(routeFault(run.grid(), area, {area.left, area.top}, {area.right, area.bottom}), "");
 
   for (size_t i = seen.size() - 1; i > 0; --i) {
-    ASSERT_TRUE(maze->mzCanBack());
-    maze->mzBack();
-    ASSERT_EQ(shown(*maze), seen[i - 1]) << "back to step " << i - 1;
+    ASSERT_TRUE(run.canBack());
+    back();
+    ASSERT_EQ(shown(*painted), seen[i - 1]) << "back to step " << i - 1;
   }
-  EXPECT_FALSE(maze->mzCanBack()) << "the start pattern is as far back as a run goes";
+  EXPECT_FALSE(run.canBack()) << "the start pattern is as far back as a run goes";
   for (size_t i = 1; i < seen.size(); ++i) {
-    maze->mzForward();
-    ASSERT_EQ(shown(*maze), seen[i]) << "forward again to step " << i;
+    painted->step();
+    ASSERT_EQ(shown(*painted), seen[i]) << "forward again to step " << i;
   }
-  EXPECT_FALSE(maze->mzCanForward());
+  EXPECT_FALSE(run.canForward());
 
   // Home and End jump the same way, and End also finishes a run whose end was never reached.
-  maze->mzHome();
-  EXPECT_EQ(shown(*maze), seen.front());
-  maze->mzEnd();
-  EXPECT_EQ(shown(*maze), seen.back());
-  maze->mzClick(*method, c.number);
-  for (int i = 0; i < 5 && maze->mzCanForward(); ++i) maze->mzForward();
-  maze->mzEnd();
-  EXPECT_EQ(shown(*maze), seen.back());
+  run.home();
+  painted->painter.flush();
+  EXPECT_EQ(shown(*painted), seen.front());
+  end();
+  EXPECT_EQ(shown(*painted), seen.back());
+  painted->start(*method, c.number);
+  for (int i = 0; i < 5 && run.canForward(); ++i) painted->step();
+  end();
+  EXPECT_EQ(shown(*painted), seen.back());
 }
 
 const TCase kCases[] = {
@@ -106,92 +114,91 @@ INSTANTIATE_TEST_SUITE_P(All, RunHistoryTest,
                          testing::Combine(testing::ValuesIn(allMethods()),
                                           testing::ValuesIn(kCases)));
 
-// A run after stepping back goes on from where the board stands, at no-wait too.
-TEST(RunHistoryTest, TicksAfterSteppingBackReplayThenGoOnLive) {
-  for (bool fast : {false, true}) {
-    auto reference = makeGrid(21, 15);
-    reference->mzFast = true;
-    reference->mzClick(*mzMethodNamed("kabe"), 77);
-    auto maze = makeGrid(21, 15);
-    maze->mzClick(*mzMethodNamed("kabe"), 77);
-    for (int i = 0; i < 30; ++i) maze->mzMake();
-    for (int i = 0; i < 10; ++i) maze->mzBack();
-    EXPECT_TRUE(maze->mzPaused);
-    EXPECT_FALSE(maze->timer().Enabled());
-    ASSERT_TRUE(maze->mzResume());
-    EXPECT_TRUE(maze->timer().Enabled());
-    maze->mzFast = fast;
-    for (int i = 0; i < 10000 && maze->mzMode != mmIdle; ++i) maze->mzMake();
-    EXPECT_EQ(shown(*maze), shown(*reference)) << (fast ? "no-wait" : "stepwise");
+// A run after stepping back goes on from where the grid stands, at once too.
+TEST(RunHistoryTest, StepsAfterSteppingBackReplayThenGoOnLive) {
+  for (bool atOnce : {false, true}) {
+    auto reference = paintedGrid(21, 15);
+    reference->run.setAnimated(false);
+    reference->start(*maze::methodNamed("kabe"), 77);
+    reference->run.end();
+    reference->painter.flush();
+    auto painted = paintedGrid(21, 15);
+    painted->start(*maze::methodNamed("kabe"), 77);
+    for (int i = 0; i < 30; ++i) painted->step();
+    for (int i = 0; i < 10; ++i) painted->run.back();
+    if (atOnce) {
+      painted->run.end();
+      painted->painter.flush();
+    } else {
+      runOut(*painted);
+    }
+    EXPECT_EQ(shown(*painted), shown(*reference)) << (atOnce ? "at once" : "stepwise");
   }
 }
 
 TEST(MazeNumberTest, SameMethodSizeAndNumberGiveTheSameMazeWithOrWithoutAPicture) {
-  for (const TMzMethod& method : mzMethods()) {
-    auto first = makeGrid(41, 29, 1);
-    first->mzFast = true;
-    first->mzClick(method, 9999999999);
-    TMaze bare;
-    bare.mzSetPainting(false);
-    bare.mzSetRecording(false);
-    bare.mzLayoutGrid(41, 29);
-    bare.mzFast = true;
-    bare.mzClick(method, 9999999999);
-    EXPECT_EQ(cells(bare), cells(*first)) << method.id;
-    EXPECT_EQ(bare.mzCalls, first->mzCalls) << method.id;
-    EXPECT_EQ(bare.Board.Picture.heldBytes(), 0u) << "nothing painted without a picture";
+  for (const maze::Method& method : maze::methods()) {
+    auto first = paintedGrid(41, 29);
+    first->run.setAnimated(false);
+    first->start(method, 9999999999);
+    first->run.end();
+    auto bare = bareRun(41, 29);
+    bare->setAnimated(false);
+    bare->start(method, 9999999999);
+    bare->end();
+    EXPECT_EQ(cells(bare->grid()), cells(first->run.grid())) << method.id;
+    EXPECT_EQ(bare->calls(), first->run.calls()) << method.id;
 
-    const auto finished = cells(*first);
-    first->mzReplay();
-    EXPECT_EQ(cells(*first), finished) << method.id << ": replay";
-    EXPECT_EQ(first->mzNumber, 9999999999u);
+    const auto finished = cells(first->run.grid());
+    first->start(*first->run.method(), first->run.number());
+    first->run.end();
+    EXPECT_EQ(cells(first->run.grid()), finished) << method.id << ": again";
+    EXPECT_EQ(first->run.number(), 9999999999u);
   }
 }
 
-TEST(MazeNumberTest, EveryClickDrawsANewNumberOfAtMostTenDigits) {
-  TMaze maze;  // unpinned, as in the window
-  maze.mzResize(600, 375);
-  std::set<uint64_t> numbers;
+TEST(MazeNumberTest, FreshNumbersHaveAtMostTenDigitsAndDiffer) {
+  maze::SeedSource numbers;  // unpinned, as in the window
+  std::set<uint64_t> drawn;
   for (int i = 0; i < 50; ++i) {
-    maze.ClickAna();
-    EXPECT_LE(maze.mzNumber, kMaxMazeNumber);
-    numbers.insert(maze.mzNumber);
+    const uint64_t number = maze::freshMazeNumber(numbers);
+    EXPECT_LE(number, maze::kMaxMazeNumber);
+    drawn.insert(number);
   }
-  EXPECT_EQ(numbers.size(), 50u);
+  EXPECT_EQ(drawn.size(), 50u);
 }
 
-// Keys with no run, or with a board too small for a maze, change nothing.
-TEST(RunControlTest, WithoutARunTheControlsDoNothing) {
+// Steps with no run, or with a grid too small for a maze, change nothing.
+TEST(RunControlTest, WithoutARunTheStepsDoNothing) {
   for (int width : {600, 65}) {
-    auto maze = makeMaze(width, 375);
-    if (width == 65) maze->ClickBou();  // refused: too small
-    maze->mzMake();
-    const TShown before = shown(*maze);
-    EXPECT_FALSE(maze->mzHasRun());
-    maze->mzForward();
-    maze->mzBack();
-    maze->mzHome();
-    maze->mzEnd();
-    maze->mzReplay();
-    EXPECT_FALSE(maze->mzResume());
-    maze->mzPause();
-    EXPECT_EQ(shown(*maze), before);
-    EXPECT_FALSE(maze->mzPaused);
-    EXPECT_FALSE(maze->timer().Enabled());
+    auto painted = paintedOnBoard(width, 375);
+    maze::Run& run = painted->run;
+    if (width == 65) {
+      EXPECT_FALSE(painted->start(*maze::methodNamed("bou"), 1));  // too small
+    }
+    const TShown before = shown(*painted);
+    EXPECT_FALSE(run.hasRun());
+    EXPECT_FALSE(painted->step());
+    EXPECT_FALSE(run.back());
+    run.home();
+    run.end();
+    painted->painter.flush();
+    EXPECT_EQ(shown(*painted), before);
   }
 }
 
-TEST(RunControlTest, AResizeEndsTheRunAndItsHistory) {
-  auto maze = makeGrid(21, 15);
-  maze->ClickBou();
-  for (int i = 0; i < 20; ++i) maze->mzMake();
-  maze->mzBack();
-  maze->mzResize(300, 200);
-  EXPECT_FALSE(maze->mzHasRun());
-  EXPECT_FALSE(maze->mzCanBack());
-  EXPECT_FALSE(maze->mzCanForward());
-  EXPECT_FALSE(maze->mzPaused);
-  EXPECT_EQ(maze->history().phases(), 0u);
+TEST(RunControlTest, ALayoutEndsTheRunAndItsHistory) {
+  auto painted = paintedGrid(21, 15);
+  maze::Run& run = painted->run;
+  painted->start(*maze::methodNamed("bou"), 1);
+  for (int i = 0; i < 20; ++i) painted->step();
+  run.back();
+  painted->layOut(pictures::BoardLayout::fit(300, 200));
+  EXPECT_FALSE(run.hasRun());
+  EXPECT_FALSE(run.canBack());
+  EXPECT_FALSE(run.canForward());
+  EXPECT_EQ(run.history().phases(), 0u);
+  EXPECT_EQ(run.state(), maze::RunState{});
 }
 
 }  // namespace

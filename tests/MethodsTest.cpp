@@ -5,69 +5,83 @@
 
 namespace {
 
-struct Grid {
-  int32_t cols, rows;
-};
+using maze::Cell;
+using maze::Phase;
+using maze::Point;
 
-class MethodRunTest : public testing::TestWithParam<std::tuple<const TMzMethod*, Grid, uint64_t>> {
-};
+class MethodRunTest : public testing::TestWithParam<MethodCase> {};
 
 TEST_P(MethodRunTest, EndsInAPerfectMazeWhoseRedCellsAreTheOnePath) {
   const auto [method, grid, seed] = GetParam();
-  const auto start = static_cast<TMzMode>(method->start);
   SCOPED_TRACE(std::string(method->id) + " number " + std::to_string(seed));
-  auto maze = makeGrid(grid.cols, grid.rows, seed);
-  const TRunCount run = runMethod(*maze, start);
-  EXPECT_EQ(run.starts, 1);
-  EXPECT_EQ(run.solves, 1);
-  const TArea area = mazeArea(*maze, start);
-  EXPECT_EQ(maze->mzX, area.left);
-  EXPECT_EQ(maze->mzY, area.top);
-  EXPECT_EQ(maze->mzGoalX, area.right);
-  EXPECT_EQ(maze->mzGoalY, area.bottom);
-  EXPECT_EQ(perfectionFault(*maze, area), "");
-  EXPECT_EQ(routeFault(*maze, area, area.left, area.top, area.right, area.bottom), "");
+  auto painted = paintedGrid(grid.cols, grid.rows);
+  const maze::Run& run = painted->run;
+  ASSERT_TRUE(painted->start(*method, seed));
+  const StepCount steps = runCounted(*painted);
+  EXPECT_EQ(steps.solving, 1);
+  const maze::Area area = maze::areaOf(run.grid(), *method);
+  EXPECT_EQ(run.cursor(), (Point{area.left, area.top}));
+  EXPECT_EQ(run.goal(), (Point{area.right, area.bottom}));
+  EXPECT_EQ(perfectionFault(run.grid(), area), "");
+  EXPECT_EQ(routeFault(run.grid(), area, {area.left, area.top}, {area.right, area.bottom}), "");
   for (int32_t y = 0; y < grid.rows; ++y) {
     for (int32_t x = 0; x < grid.cols; ++x) {
       const bool inside = x >= area.left && x <= area.right && y >= area.top && y <= area.bottom;
       if (inside) continue;
       // Outside the maze: the hole-digger's open ring around its wall, else the border wall.
       const bool ring = x == 0 || y == 0 || x == grid.cols - 1 || y == grid.rows - 1;
-      const int32_t expected = (start == mmAnaStart && ring) ? ceOpen : ceWall;
-      ASSERT_EQ(maze->mzGet(x, y), expected) << x << "," << y;
+      const Cell expected =
+          (std::string_view(method->id) == "ana" && ring) ? Cell::Open : Cell::Wall;
+      ASSERT_EQ(run.grid().at(x, y), expected) << x << "," << y;
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MethodRunTest,
                          testing::Combine(testing::ValuesIn(allMethods()),
-                                          testing::Values(Grid{7, 7}, Grid{9, 7}, Grid{7, 13},
-                                                          Grid{21, 15}, Grid{59, 37},
-                                                          Grid{101, 61}),
+                                          testing::Values(GridSize{7, 7}, GridSize{9, 7},
+                                                          GridSize{7, 13}, GridSize{21, 15},
+                                                          GridSize{59, 37}, GridSize{101, 61}),
                                           testing::Values(1u, 2u, 3u, 987654321u)));
 
-// Clicking another method mid-run leaves nothing of the old run behind.
-TEST(MethodsTest, ClickDuringAnotherRunRestartsCleanly) {
-  const TMzMode starts[] = {mmBouStart, mmAnaStart, mmKabeStart};
-  for (TMzMode first : starts) {
-    for (TMzMode second : starts) {
-      auto maze = makeGrid(21, 15, 5);
-      maze->mzMode = first;
-      for (int i = 0; i < 12; ++i) maze->mzMake();
-      maze->mzMode = second;
-      maze->mzMake();
-      SCOPED_TRACE(std::to_string(first) + " then " + std::to_string(second));
-      EXPECT_EQ(maze->mzMode, second == mmBouStart   ? mmBouStep
-                              : second == mmAnaStart ? mmAnaStep
-                                                     : mmKabeStep);
+// Starting another method mid-run leaves nothing of the old run behind.
+TEST(MethodsTest, StartDuringAnotherRunRestartsCleanly) {
+  const char* designed[] = {"bou", "ana", "kabe"};
+  for (const char* first : designed) {
+    for (const char* second : designed) {
+      auto painted = paintedGrid(21, 15);
+      const maze::Run& run = painted->run;
+      painted->start(*maze::methodNamed(first), 5);
+      for (int i = 0; i < 12; ++i) painted->step();
+      painted->start(*maze::methodNamed(second), 5);
+      SCOPED_TRACE(std::string(first) + " then " + second);
+      EXPECT_EQ(run.phase(), Phase::Generating);
+      EXPECT_EQ(run.method(), maze::methodNamed(second));
       int red = 0;
-      for (int32_t v : cells(*maze)) red += v == ceGrowing || v == ceRoute;
-      EXPECT_EQ(red, second == mmKabeStart ? 1 : 0);
-      const TRunCount rest = runMethod(*maze, static_cast<TMzMode>(maze->mzMode));
-      EXPECT_EQ(rest.solves, 1);
-      const TArea area = mazeArea(*maze, second);
-      EXPECT_EQ(perfectionFault(*maze, area), "");
+      for (const Cell v : cells(run.grid())) red += v == Cell::Growing || v == Cell::Route;
+      EXPECT_EQ(red, std::string_view(second) == "kabe" ? 1 : 0);
+      EXPECT_EQ(runCounted(*painted).solving, 1);
+      EXPECT_EQ(perfectionFault(run.grid(), maze::areaOf(run.grid(), *run.method())), "");
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Without cells every read gives open: a run started there would never meet the walls that end
+// it, and an instant one would hang the window. A grid too large for 32-bit indices has its size
+// and no cells, as one whose storage could not be had.
+TEST(MethodsTest, NoMethodStartsWithoutCellStorage) {
+  maze::Run run;
+  run.setRecording(false);
+  run.layOut(65537, 65537);
+  ASSERT_FALSE(run.grid().hasCells());
+  for (const maze::Method& m : maze::methods()) {
+    EXPECT_FALSE(run.start(m, 1)) << m.id;
+    EXPECT_FALSE(run.hasRun()) << m.id;
+    EXPECT_FALSE(run.step()) << m.id;
   }
 }
 

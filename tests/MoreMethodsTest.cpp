@@ -1,4 +1,4 @@
-// The methods that work on rooms: what every one of them leaves for the solve, and each one's
+// The methods that work on rooms: what every one of them leaves for the search, and each one's
 // own shape and way of working, checked on real runs.
 #include <gtest/gtest.h>
 
@@ -14,19 +14,26 @@
 
 namespace {
 
-struct TGrid {
-  int32_t cols, rows;
+using maze::Cell;
+using maze::Grid;
+using maze::Phase;
+using maze::Point;
+
+// Points in reading order, for sets and maps.
+struct XY {
+  int32_t x = 0;
+  int32_t y = 0;
+  auto operator<=>(const XY&) const = default;
 };
+XY xy(Point p) { return {p.x, p.y}; }
 
-using Cell = std::pair<int32_t, int32_t>;
-
-int32_t roomCount(const TMaze& maze) { return ((maze.mzCols - 1) / 2) * ((maze.mzRows - 1) / 2); }
+int32_t roomCount(const Grid& grid) { return ((grid.cols() - 1) / 2) * ((grid.rows() - 1) / 2); }
 
 bool isRoom(int32_t x, int32_t y) { return (x & y & 1) != 0; }
 
-int openings(const TMaze& maze, int32_t x, int32_t y) {
-  return (maze.mzGet(x - 1, y) != ceWall) + (maze.mzGet(x + 1, y) != ceWall) +
-         (maze.mzGet(x, y - 1) != ceWall) + (maze.mzGet(x, y + 1) != ceWall);
+int openings(const Grid& grid, int32_t x, int32_t y) {
+  return (grid.at(x - 1, y) != Cell::Wall) + (grid.at(x + 1, y) != Cell::Wall) +
+         (grid.at(x, y - 1) != Cell::Wall) + (grid.at(x, y + 1) != Cell::Wall);
 }
 
 // The cells holding value that can be reached from one of them, and how they join up.
@@ -37,44 +44,43 @@ struct TPatch {
   int maxDegree = 0;
 };
 
-int degree(const TMaze& maze, Cell c, int32_t value) {
-  const auto [x, y] = c;
-  return (maze.mzGet(x - 1, y) == value) + (maze.mzGet(x + 1, y) == value) +
-         (maze.mzGet(x, y - 1) == value) + (maze.mzGet(x, y + 1) == value);
+int degree(const Grid& grid, XY c, Cell value) {
+  return (grid.at(c.x - 1, c.y) == value) + (grid.at(c.x + 1, c.y) == value) +
+         (grid.at(c.x, c.y - 1) == value) + (grid.at(c.x, c.y + 1) == value);
 }
 
-TPatch patchOf(const TMaze& maze, int32_t value, Cell from) {
+TPatch patchOf(const Grid& grid, Cell value, XY from) {
   TPatch p;
-  for (int32_t y = 0; y < maze.mzRows; ++y) {
-    for (int32_t x = 0; x < maze.mzCols; ++x) {
-      if (maze.mzGet(x, y) != value) continue;
+  for (int32_t y = 0; y < grid.rows(); ++y) {
+    for (int32_t x = 0; x < grid.cols(); ++x) {
+      if (grid.at(x, y) != value) continue;
       ++p.cells;
-      const int d = degree(maze, {x, y}, value);
+      const int d = degree(grid, {x, y}, value);
       p.joins += d;
       p.maxDegree = std::max(p.maxDegree, d);
     }
   }
   p.joins /= 2;
-  std::set<Cell> seen{from};
-  std::deque<Cell> todo{from};
+  std::set<XY> seen{from};
+  std::deque<XY> todo{from};
   while (!todo.empty()) {
-    const auto [x, y] = todo.front();
+    const XY c = todo.front();
     todo.pop_front();
-    for (Cell n : {Cell{x - 1, y}, Cell{x + 1, y}, Cell{x, y - 1}, Cell{x, y + 1}})
-      if (maze.mzGet(n.first, n.second) == value && seen.insert(n).second) todo.push_back(n);
+    for (XY n : {XY{c.x - 1, c.y}, XY{c.x + 1, c.y}, XY{c.x, c.y - 1}, XY{c.x, c.y + 1}})
+      if (grid.at(n.x, n.y) == value && seen.insert(n).second) todo.push_back(n);
   }
   p.reached = static_cast<int64_t>(seen.size());
   return p;
 }
 
 // Empty when the open cells are one tree.
-std::string openTreeFault(const TMaze& maze) {
-  Cell first{-1, -1};
-  for (int32_t y = 0; y < maze.mzRows && first.first < 0; ++y)
-    for (int32_t x = 0; x < maze.mzCols && first.first < 0; ++x)
-      if (maze.mzGet(x, y) == ceOpen) first = {x, y};
-  if (first.first < 0) return "nothing open";
-  const TPatch p = patchOf(maze, ceOpen, first);
+std::string openTreeFault(const Grid& grid) {
+  XY first{-1, -1};
+  for (int32_t y = 0; y < grid.rows() && first.x < 0; ++y)
+    for (int32_t x = 0; x < grid.cols() && first.x < 0; ++x)
+      if (grid.at(x, y) == Cell::Open) first = {x, y};
+  if (first.x < 0) return "nothing open";
+  const TPatch p = patchOf(grid, Cell::Open, first);
   if (p.reached != p.cells) return std::to_string(p.cells - p.reached) + " open cells cut off";
   if (p.joins != p.cells - 1) return "open cells close a loop";
   return "";
@@ -82,167 +88,159 @@ std::string openTreeFault(const TMaze& maze) {
 
 // Empty when the red cells are one simple path, one end at the cursor; nothing red is allowed
 // only where the run may be between paths.
-std::string redPathFault(const TMaze& maze, bool mayBeEmpty) {
-  const Cell tip{maze.mzX, maze.mzY};
-  if (maze.mzGet(tip.first, tip.second) != ceGrowing) {
-    if (mayBeEmpty && patchOf(maze, ceGrowing, tip).cells == 0) return "";
+std::string redPathFault(const maze::Run& run, bool mayBeEmpty) {
+  const Grid& grid = run.grid();
+  const XY tip = xy(run.cursor());
+  if (grid.at(tip.x, tip.y) != Cell::Growing) {
+    if (mayBeEmpty && patchOf(grid, Cell::Growing, tip).cells == 0) return "";
     return "cursor not on red";
   }
-  const TPatch p = patchOf(maze, ceGrowing, tip);
+  const TPatch p = patchOf(grid, Cell::Growing, tip);
   if (p.reached != p.cells) return "red cells in more than one piece";
   if (p.joins != p.cells - 1 || p.maxDegree > 2) return "red cells are not a simple path";
-  if (degree(maze, tip, ceGrowing) > 1) return "cursor inside the red path";
+  if (degree(grid, tip, Cell::Growing) > 1) return "cursor inside the red path";
   return "";
 }
 
-std::vector<const TMzMethod*> roomMethods() {
-  std::vector<const TMzMethod*> rooms;
-  for (const TMzMethod* m : allMethods())
-    if (m->inset == 1) rooms.push_back(m);
+std::vector<const maze::Method*> roomMethods() {
+  std::vector<const maze::Method*> rooms;
+  for (const maze::Method* m : allMethods())
+    if (m->ends.inset == 1) rooms.push_back(m);
   return rooms;
 }
 
-// A grid without picture or history: thousands of whole runs take moments.
-std::unique_ptr<TMaze> bareGrid(int32_t cols, int32_t rows) {
-  auto maze = std::make_unique<TMaze>();
-  maze->mzSetPainting(false);
-  maze->mzSetRecording(false);
-  maze->mzLayoutGrid(cols, rows);
-  return maze;
+// A whole run, step by step up to a bound, so that a method that never ends fails the test
+// instead of hanging it. Without a picture or a history: thousands of whole runs take moments.
+void runWhole(maze::Run& run, const char* id, uint64_t number) {
+  run.start(*maze::methodNamed(id), number);
+  const int64_t bound = 1000 + 100LL * run.grid().cols() * run.grid().rows();
+  for (int64_t step = 0; run.step(); ++step) ASSERT_LT(step, bound) << id << " " << number;
 }
 
-// A whole run, phase by phase up to a bound, so that a method that never ends fails the test
-// instead of hanging it.
-void runWhole(TMaze& maze, const char* id, uint64_t number) {
-  maze.mzBegin(*mzMethodNamed(id), number);
-  const int64_t bound = 1000 + 100LL * maze.mzCols * maze.mzRows;
-  for (int64_t call = 0; maze.mzMode != mmIdle; ++call) {
-    ASSERT_LT(call, bound) << id << " number " << number << " does not end";
-    maze.mzMake();
-  }
-}
-
-// Steps a run from its start until the solve is next, calling check with the cells and the
+// Steps a run from its start until the search is next, calling check with the cells and the
 // cursor from before each step once the step is done.
 template <class Check>
-void stepThrough(TMaze& maze, const char* id, Check check) {
-  const TMzMethod& method = *mzMethodNamed(id);
-  maze.mzMode = method.start;
-  maze.mzMake();
-  const int64_t bound = 100LL * maze.mzCols * maze.mzRows;
-  for (int64_t step = 0; maze.mzMode == method.step; ++step) {
+void stepThrough(PaintedRun& painted, const char* id, uint64_t number, Check check) {
+  const maze::Run& run = painted.run;
+  painted.start(*maze::methodNamed(id), number);
+  const int64_t bound = 100LL * run.grid().cols() * run.grid().rows();
+  for (int64_t step = 0; run.phase() == Phase::Generating; ++step) {
     ASSERT_LT(step, bound) << "run does not end";
-    const auto before = cells(maze);
-    const Cell cursor{maze.mzX, maze.mzY};
-    maze.mzMake();
+    const auto before = cells(run.grid());
+    const XY cursor = xy(run.cursor());
+    painted.step();
     check(before, cursor);
     if (testing::Test::HasFatalFailure()) return;
   }
-  EXPECT_EQ(maze.mzMode, mmSolve);
+  EXPECT_EQ(run.phase(), Phase::Solving);
 }
 
 // The cells a step changed, and to what.
-std::map<Cell, int32_t> changes(const TMaze& maze, const std::vector<int32_t>& before) {
-  std::map<Cell, int32_t> changed;
-  const auto after = cells(maze);
+std::map<XY, Cell> changes(const Grid& grid, const std::vector<Cell>& before) {
+  std::map<XY, Cell> changed;
+  const auto after = cells(grid);
   for (size_t i = 0; i < after.size(); ++i)
-    if (after[i] != before[i])
-      changed[{static_cast<int32_t>(i) % maze.mzCols, static_cast<int32_t>(i) / maze.mzCols}] =
-          after[i];
+    if (after[i] != before[i]) changed[xy(grid.pointOf(i))] = after[i];
   return changed;
 }
 
-int32_t valueBefore(const TMaze& maze, const std::vector<int32_t>& before, Cell c) {
-  return before[static_cast<size_t>(c.first) + static_cast<size_t>(c.second) * maze.mzCols];
+Cell valueBefore(const Grid& grid, const std::vector<Cell>& before, XY c) {
+  return before[grid.indexOf(c.x, c.y)];
 }
 
-Cell between(Cell a, Cell b) { return {(a.first + b.first) / 2, (a.second + b.second) / 2}; }
+XY between(XY a, XY b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
-bool nextRoom(Cell a, Cell b) {
-  return std::abs(a.first - b.first) + std::abs(a.second - b.second) == 2 &&
-         (a.first == b.first || a.second == b.second);
+bool nextRoom(XY a, XY b) {
+  return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 2 && (a.x == b.x || a.y == b.y);
 }
 
-// --- What every method on rooms hands to the solve ---
+// --- What every method on rooms hands to the search ---
 
-class RoomMethodTest
-    : public testing::TestWithParam<std::tuple<const TMzMethod*, TGrid, uint64_t>> {};
+class RoomMethodTest : public testing::TestWithParam<MethodCase> {};
 
-TEST_P(RoomMethodTest, HandsTheSolveAPerfectMazeOverEveryRoomWithNoRedLeft) {
+TEST_P(RoomMethodTest, HandsTheSearchAPerfectMazeOverEveryRoomWithNoRedLeft) {
   const auto [method, grid, number] = GetParam();
   SCOPED_TRACE(std::string(method->id) + " number " + std::to_string(number));
-  auto maze = makeGrid(grid.cols, grid.rows, number);
-  maze->mzMode = method->start;
+  auto painted = paintedGrid(grid.cols, grid.rows);
+  const maze::Run& run = painted->run;
+  painted->start(*method, number);
   const int64_t bound = 1000 + 100LL * grid.cols * grid.rows;
-  for (int64_t call = 0; maze->mzMode != mmSolve; ++call) {
-    ASSERT_LT(call, bound) << "run does not reach the solve";
-    maze->mzMake();
-    ASSERT_TRUE(maze->mzX >= 0 && maze->mzY >= 0 && maze->mzX < grid.cols && maze->mzY < grid.rows)
-        << "cursor (" << maze->mzX << "," << maze->mzY << ") off the grid";
+  for (int64_t step = 0; run.phase() != Phase::Solving; ++step) {
+    ASSERT_LT(step, bound) << "run does not reach the search";
+    painted->step();
+    const Point c = run.cursor();
+    ASSERT_TRUE(c.x >= 0 && c.y >= 0 && c.x < grid.cols && c.y < grid.rows)
+        << "cursor (" << c.x << "," << c.y << ") off the grid";
   }
   for (int32_t y = 0; y < grid.rows; ++y) {
     for (int32_t x = 0; x < grid.cols; ++x) {
-      const int32_t v = maze->mzGet(x, y);
-      ASSERT_NE(v, ceGrowing) << "red left at " << x << "," << y;
+      const Cell v = run.grid().at(x, y);
+      ASSERT_NE(v, Cell::Growing) << "red left at " << x << "," << y;
       if (isRoom(x, y)) {
-        ASSERT_NE(v, ceWall) << "room " << x << "," << y << " never opened";
+        ASSERT_NE(v, Cell::Wall) << "room " << x << "," << y << " never opened";
       }
       if (x % 2 == 0 && y % 2 == 0) {
-        ASSERT_EQ(v, ceWall) << "corner " << x << "," << y;
+        ASSERT_EQ(v, Cell::Wall) << "corner " << x << "," << y;
       }
     }
   }
-  EXPECT_EQ(perfectionFault(*maze, mazeArea(*maze, *method)), "");
+  EXPECT_EQ(perfectionFault(run.grid(), maze::areaOf(run.grid(), *method)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(All, RoomMethodTest,
                          testing::Combine(testing::ValuesIn(roomMethods()),
-                                          testing::Values(TGrid{7, 7}, TGrid{9, 7}, TGrid{7, 13},
-                                                          TGrid{21, 15}, TGrid{59, 37}),
+                                          testing::Values(GridSize{7, 7}, GridSize{9, 7},
+                                                          GridSize{7, 13}, GridSize{21, 15},
+                                                          GridSize{59, 37}),
                                           testing::Values(1u, 2u, 987654321u)));
 
 // Paths drawn red and erased again, run after run on one board, must not pile up bookkeeping.
 TEST(RedCellTest, RunAfterRunOnOneBoardHoldsNoMoreMemory) {
-  for (const TMzMethod* method : allMethods()) {
-    auto maze = makeGrid(59, 37);
-    maze->mzSetRecording(false);
-    maze->mzLayout();
-    maze->mzFast = true;
-    // As the window does after every handler: it takes the region to repaint.
-    auto click = [&](uint64_t number) {
-      maze->mzClick(*method, number);
-      maze->Board.Picture.takeDirty();
+  for (const maze::Method* method : allMethods()) {
+    auto painted = paintedGrid(59, 37);
+    painted->run.setRecording(false);
+    painted->run.setAnimated(false);
+    // As the window does after every slot: it takes the region to repaint.
+    auto start = [&](uint64_t number) {
+      painted->start(*method, number);
+      painted->run.end();
+      painted->painter.flush();
+      painted->painter.picture().takeDirty();
     };
-    click(1);
-    const size_t first = maze->mzHeldBytes();
-    for (uint64_t number = 2; number <= 20; ++number) click(number);
-    EXPECT_LE(maze->mzHeldBytes(), first + TMaze::mzCellCount(59, 37) * sizeof(int32_t))
-        << method->id;
+    start(1);
+    const size_t first = painted->heldBytes();
+    for (uint64_t number = 2; number <= 20; ++number) start(number);
+    EXPECT_LE(painted->heldBytes(), first + maze::Grid::cellCount(59, 37)) << method->id;
   }
 }
 
 // --- Each method's way of working, step by step ---
 
-const TGrid kSmallGrids[] = {{7, 7}, {11, 9}, {21, 15}};
+const GridSize kSmallGrids[] = {{7, 7}, {11, 9}, {21, 15}};
+
+std::string gridName(GridSize grid, uint64_t number) {
+  return std::to_string(grid.cols) + "x" + std::to_string(grid.rows) + " number " +
+         std::to_string(number);
+}
 
 TEST(BacktrackerTest, RedIsThePathBackToTheFirstRoomAndTheCursorNeverJumps) {
-  for (TGrid grid : kSmallGrids) {
+  for (GridSize grid : kSmallGrids) {
     for (uint64_t number : {1u, 2u, 3u}) {
-      SCOPED_TRACE(std::to_string(grid.cols) + "x" + std::to_string(grid.rows) + " number " +
-                   std::to_string(number));
-      auto maze = makeGrid(grid.cols, grid.rows, number);
+      SCOPED_TRACE(gridName(grid, number));
+      auto painted = paintedGrid(grid.cols, grid.rows);
+      const maze::Run& run = painted->run;
       int64_t steps = 0;
-      Cell first{-1, -1};
-      stepThrough(*maze, "backtracker", [&](const std::vector<int32_t>&, Cell from) {
-        if (first.first < 0) first = from;
+      XY first{-1, -1};
+      stepThrough(*painted, "backtracker", number, [&](const std::vector<Cell>&, XY from) {
+        if (first.x < 0) first = from;
         ++steps;
-        if (maze->mzMode == mmSolve) return;
-        ASSERT_TRUE(nextRoom(from, {maze->mzX, maze->mzY})) << "cursor jumped";
-        ASSERT_EQ(redPathFault(*maze, false), "");
-        ASSERT_EQ(maze->mzGet(first.first, first.second), ceGrowing) << "path lost its start";
+        if (run.phase() == Phase::Solving) return;
+        ASSERT_TRUE(nextRoom(from, xy(run.cursor()))) << "cursor jumped";
+        ASSERT_EQ(redPathFault(run, false), "");
+        ASSERT_EQ(run.grid().at(first.x, first.y), Cell::Growing) << "path lost its start";
       });
       // One carve into every room but the first, and one step back out of every room.
-      EXPECT_EQ(steps, 2LL * roomCount(*maze) - 1);
+      EXPECT_EQ(steps, 2LL * roomCount(run.grid()) - 1);
     }
   }
 }
@@ -250,28 +248,29 @@ TEST(BacktrackerTest, RedIsThePathBackToTheFirstRoomAndTheCursorNeverJumps) {
 // The walker shows as one red room, where the cursor is: late in a run it walks for thousands of
 // steps through rooms already open, and a walker that left no trace would leave the board still.
 TEST(AldousBroderTest, TheWalkerIsOneRedRoomMovingOneRoomAStepAndOpensOnlyRoomsNewToIt) {
-  for (TGrid grid : kSmallGrids) {
+  for (GridSize grid : kSmallGrids) {
     for (uint64_t number : {1u, 2u, 3u}) {
-      SCOPED_TRACE(std::to_string(grid.cols) + "x" + std::to_string(grid.rows) + " number " +
-                   std::to_string(number));
-      auto maze = makeGrid(grid.cols, grid.rows, number);
+      SCOPED_TRACE(gridName(grid, number));
+      auto painted = paintedGrid(grid.cols, grid.rows);
+      const maze::Run& run = painted->run;
+      const Grid& g = run.grid();
       int64_t opened = 0;
-      stepThrough(*maze, "aldous-broder", [&](const std::vector<int32_t>& before, Cell from) {
-        if (maze->mzMode == mmSolve) {  // the cursor has gone to where the solve starts
+      stepThrough(*painted, "aldous-broder", number, [&](const std::vector<Cell>& before, XY from) {
+        if (run.phase() == Phase::Solving) {  // the cursor has gone to where the search starts
           ++opened;
-          ASSERT_EQ(patchOf(*maze, ceGrowing, from).cells, 0) << "red left for the solve";
+          ASSERT_EQ(patchOf(g, Cell::Growing, from).cells, 0) << "red left for the search";
           return;
         }
-        const Cell to{maze->mzX, maze->mzY};
+        const XY to = xy(run.cursor());
         ASSERT_TRUE(nextRoom(from, to)) << "walker jumped";
-        ASSERT_EQ(maze->mzGet(to.first, to.second), ceGrowing) << "walker not shown";
-        ASSERT_EQ(patchOf(*maze, ceGrowing, to).cells, 1) << "red besides the walker";
-        const bool isNew = valueBefore(*maze, before, to) == ceWall;
+        ASSERT_EQ(g.at(to.x, to.y), Cell::Growing) << "walker not shown";
+        ASSERT_EQ(patchOf(g, Cell::Growing, to).cells, 1) << "red besides the walker";
+        const bool isNew = valueBefore(g, before, to) == Cell::Wall;
         opened += isNew;
-        const auto changed = changes(*maze, before);
+        const auto changed = changes(g, before);
         for (const auto& [cell, value] : changed) {
           if (cell == to) continue;
-          ASSERT_EQ(value, ceOpen);
+          ASSERT_EQ(value, Cell::Open);
           ASSERT_TRUE(cell == from || (isNew && cell == between(from, to)))
               << "opened a cell off the walk";
         }
@@ -279,33 +278,33 @@ TEST(AldousBroderTest, TheWalkerIsOneRedRoomMovingOneRoomAStepAndOpensOnlyRoomsN
           ASSERT_TRUE(changed.count(between(from, to))) << "entered a new room unopened";
         }
       });
-      EXPECT_EQ(opened, roomCount(*maze) - 1);
+      EXPECT_EQ(opened, roomCount(g) - 1);
     }
   }
 }
 
 TEST(WilsonTest, TheWalkIsARedPathToTheCursorAndTheMazeStaysATree) {
-  for (TGrid grid : kSmallGrids) {
+  for (GridSize grid : kSmallGrids) {
     for (uint64_t number : {1u, 2u, 3u, 4u}) {
-      SCOPED_TRACE(std::to_string(grid.cols) + "x" + std::to_string(grid.rows) + " number " +
-                   std::to_string(number));
-      auto maze = makeGrid(grid.cols, grid.rows, number);
+      SCOPED_TRACE(gridName(grid, number));
+      auto painted = paintedGrid(grid.cols, grid.rows);
+      const maze::Run& run = painted->run;
       int erased = 0;
       int joined = 0;
-      stepThrough(*maze, "wilson", [&](const std::vector<int32_t>& before, Cell) {
-        const auto changed = changes(*maze, before);
+      stepThrough(*painted, "wilson", number, [&](const std::vector<Cell>& before, XY) {
+        const auto changed = changes(run.grid(), before);
         int toWall = 0;
         int toOpen = 0;
         for (const auto& [cell, value] : changed) {
-          toWall += value == ceWall;
-          toOpen += value == ceOpen;
+          toWall += value == Cell::Wall;
+          toOpen += value == Cell::Open;
         }
         erased += toWall > 0;
         joined += toOpen > 0;
         ASSERT_FALSE(toWall > 0 && toOpen > 0) << "one step both erased and joined";
-        ASSERT_EQ(openTreeFault(*maze), "");
-        if (maze->mzMode != mmSolve) {
-          ASSERT_EQ(redPathFault(*maze, toOpen > 0), "");
+        ASSERT_EQ(openTreeFault(run.grid()), "");
+        if (run.phase() != Phase::Solving) {
+          ASSERT_EQ(redPathFault(run, toOpen > 0), "");
         }
       });
       EXPECT_GT(joined, 0);
@@ -318,17 +317,17 @@ TEST(WilsonTest, TheWalkIsARedPathToTheCursorAndTheMazeStaysATree) {
 
 // Rooms in reading order before the one a hunt found: none of them was unvisited beside a
 // visited room.
-std::string huntOrderFault(const TMaze& maze, const std::vector<int32_t>& before, Cell found) {
+std::string huntOrderFault(const Grid& grid, const std::vector<Cell>& before, XY found) {
   auto at = [&](int32_t x, int32_t y) {
-    return x < 0 || y < 0 || x >= maze.mzCols || y >= maze.mzRows
-               ? ceWall
-               : valueBefore(maze, before, {x, y});
+    return x < 0 || y < 0 || x >= grid.cols() || y >= grid.rows()
+               ? Cell::Wall
+               : valueBefore(grid, before, {x, y});
   };
-  for (int32_t y = 1; y <= found.second; y += 2) {
-    for (int32_t x = 1; x < (y == found.second ? found.first : maze.mzCols); x += 2) {
-      if (at(x, y) != ceWall) continue;
-      if (at(x - 2, y) == ceOpen || at(x + 2, y) == ceOpen || at(x, y - 2) == ceOpen ||
-          at(x, y + 2) == ceOpen)
+  for (int32_t y = 1; y <= found.y; y += 2) {
+    for (int32_t x = 1; x < (y == found.y ? found.x : grid.cols()); x += 2) {
+      if (at(x, y) != Cell::Wall) continue;
+      if (at(x - 2, y) == Cell::Open || at(x + 2, y) == Cell::Open || at(x, y - 2) == Cell::Open ||
+          at(x, y + 2) == Cell::Open)
         return "hunt passed over room " + std::to_string(x) + "," + std::to_string(y);
     }
   }
@@ -336,31 +335,31 @@ std::string huntOrderFault(const TMaze& maze, const std::vector<int32_t>& before
 }
 
 TEST(HuntAndKillTest, EachStepCarvesOneRoomOrHuntsOneRowAndHuntsFindTheFirstRoomInReadingOrder) {
-  for (TGrid grid : kSmallGrids) {
+  for (GridSize grid : kSmallGrids) {
     for (uint64_t number : {1u, 2u, 3u}) {
-      SCOPED_TRACE(std::to_string(grid.cols) + "x" + std::to_string(grid.rows) + " number " +
-                   std::to_string(number));
-      auto maze = makeGrid(grid.cols, grid.rows, number);
+      SCOPED_TRACE(gridName(grid, number));
+      auto painted = paintedGrid(grid.cols, grid.rows);
+      const Grid& g = painted->run.grid();
       int64_t carves = 0;
       int hunts = 0;
-      stepThrough(*maze, "hunt-and-kill", [&](const std::vector<int32_t>& before, Cell from) {
-        const auto changed = changes(*maze, before);
+      stepThrough(*painted, "hunt-and-kill", number, [&](const std::vector<Cell>& before, XY from) {
+        const auto changed = changes(g, before);
         if (changed.empty()) return;  // a row hunted in vain
         ++carves;
         ASSERT_EQ(changed.size(), 2u);
-        Cell room{-1, -1};
+        XY room{-1, -1};
         for (const auto& [cell, value] : changed) {
-          ASSERT_EQ(value, ceOpen);
-          if (isRoom(cell.first, cell.second)) room = cell;
+          ASSERT_EQ(value, Cell::Open);
+          if (isRoom(cell.x, cell.y)) room = cell;
         }
-        ASSERT_GE(room.first, 0) << "no room carved";
-        ASSERT_EQ(openTreeFault(*maze), "");
+        ASSERT_GE(room.x, 0) << "no room carved";
+        ASSERT_EQ(openTreeFault(g), "");
         if (!nextRoom(from, room)) {
           ++hunts;
-          ASSERT_EQ(huntOrderFault(*maze, before, room), "");
+          ASSERT_EQ(huntOrderFault(g, before, room), "");
         }
       });
-      EXPECT_EQ(carves, roomCount(*maze) - 1);
+      EXPECT_EQ(carves, roomCount(g) - 1);
       if (grid.cols > 7) {
         EXPECT_GT(hunts, 0) << "the walk never got stuck; pick other numbers";
       }
@@ -369,51 +368,52 @@ TEST(HuntAndKillTest, EachStepCarvesOneRoomOrHuntsOneRowAndHuntsFindTheFirstRoom
 }
 
 TEST(GrowingTreeTest, EachStepCarvesFromAnActiveRoomOrRetiresOneAndOnlyRoomsShowRed) {
-  for (TGrid grid : kSmallGrids) {
+  for (GridSize grid : kSmallGrids) {
     for (uint64_t number : {1u, 2u, 3u}) {
-      SCOPED_TRACE(std::to_string(grid.cols) + "x" + std::to_string(grid.rows) + " number " +
-                   std::to_string(number));
-      auto maze = makeGrid(grid.cols, grid.rows, number);
+      SCOPED_TRACE(gridName(grid, number));
+      auto painted = paintedGrid(grid.cols, grid.rows);
+      const Grid& g = painted->run.grid();
       int64_t steps = 0;
-      stepThrough(*maze, "growing-tree", [&](const std::vector<int32_t>& before, Cell) {
+      stepThrough(*painted, "growing-tree", number, [&](const std::vector<Cell>& before, XY) {
         ++steps;
-        const auto changed = changes(*maze, before);
+        const auto changed = changes(g, before);
         const auto [first, value] = *changed.begin();
-        const bool retired = changed.size() == 1 && value == ceOpen &&
-                             valueBefore(*maze, before, first) == ceGrowing;
+        const bool retired = changed.size() == 1 && value == Cell::Open &&
+                             valueBefore(g, before, first) == Cell::Growing;
         bool carved = changed.size() == 2;
         for (const auto& [cell, now] : changed)
-          carved = carved && now == (isRoom(cell.first, cell.second) ? ceGrowing : ceOpen);
+          carved = carved && now == (isRoom(cell.x, cell.y) ? Cell::Growing : Cell::Open);
         ASSERT_TRUE(retired || carved) << changed.size() << " cells changed";
-        for (int32_t y = 0; y < maze->mzRows; ++y)
-          for (int32_t x = 0; x < maze->mzCols; ++x)
-            if (maze->mzGet(x, y) == ceGrowing) {
+        for (int32_t y = 0; y < g.rows(); ++y)
+          for (int32_t x = 0; x < g.cols(); ++x)
+            if (g.at(x, y) == Cell::Growing) {
               ASSERT_TRUE(isRoom(x, y)) << x << "," << y;
             }
       });
-      EXPECT_EQ(steps, 2LL * roomCount(*maze) - 1);
+      EXPECT_EQ(steps, 2LL * roomCount(g) - 1);
     }
   }
 }
 
 // --- The shapes of finished mazes ---
 
-const TGrid kShapeGrids[] = {{7, 7}, {9, 7}, {7, 13}, {21, 15}, {59, 37}, {101, 61}};
+const GridSize kShapeGrids[] = {{7, 7}, {9, 7}, {7, 13}, {21, 15}, {59, 37}, {101, 61}};
 
 TEST(BinaryTreeTest, EveryRoomButTheFirstOpensExactlyOneWayNorthOrWest) {
   int64_t north = 0;
   int64_t west = 0;
-  for (TGrid grid : kShapeGrids) {
+  for (GridSize grid : kShapeGrids) {
     for (uint64_t number : {1u, 2u, 3u}) {
-      SCOPED_TRACE(std::to_string(grid.cols) + "x" + std::to_string(grid.rows) + " number " +
-                   std::to_string(number));
-      auto maze = makeGrid(grid.cols, grid.rows, number);
-      const TRunCount run = runMethod(*maze, mmBinaryTreeStart);
-      EXPECT_EQ(run.steps, roomCount(*maze) - 1) << "one step a room";
+      SCOPED_TRACE(gridName(grid, number));
+      auto painted = paintedGrid(grid.cols, grid.rows);
+      const Grid& g = painted->run.grid();
+      painted->start(*maze::methodNamed("binary-tree"), number);
+      const StepCount steps = runCounted(*painted);
+      EXPECT_EQ(steps.generating, roomCount(g) - 1) << "one step a room";
       for (int32_t y = 1; y < grid.rows; y += 2) {
         for (int32_t x = 1; x < grid.cols; x += 2) {
-          const bool n = maze->mzGet(x, y - 1) != ceWall;
-          const bool w = maze->mzGet(x - 1, y) != ceWall;
+          const bool n = g.at(x, y - 1) != Cell::Wall;
+          const bool w = g.at(x - 1, y) != Cell::Wall;
           if (x == 1 && y == 1) {
             ASSERT_FALSE(n || w);
           } else {
@@ -447,17 +447,17 @@ struct TDeadEnds {
 TEST(DeadEndTest, MethodsThatCarveOnFromTheNewestRoomLeaveFewDeadEnds) {
   const TDeadEnds cases[] = {
       {"backtracker", 0.0, 0.20}, {"hunt-and-kill", 0.0, 0.20}, {"growing-tree", 0.15, 0.24}};
-  auto maze = bareGrid(101, 61);
+  auto run = bareRun(101, 61);
   for (const TDeadEnds& c : cases) {
     int64_t rooms = 0;
     int64_t deadEnds = 0;
     for (uint64_t number = 1; number <= 8; ++number) {
-      runWhole(*maze, c.id, number);
+      runWhole(*run, c.id, number);
       if (HasFatalFailure()) return;
-      for (int32_t y = 3; y < maze->mzRows - 3; y += 2) {
-        for (int32_t x = 3; x < maze->mzCols - 3; x += 2) {
+      for (int32_t y = 3; y < run->grid().rows() - 3; y += 2) {
+        for (int32_t x = 3; x < run->grid().cols() - 3; x += 2) {
           ++rooms;
-          deadEnds += openings(*maze, x, y) == 1;
+          deadEnds += openings(run->grid(), x, y) == 1;
         }
       }
     }
@@ -477,15 +477,15 @@ struct TTreeCounts {
 // Runs the method on the smallest grid, 3x3 rooms with 192 spanning trees, once for each number
 // from 1 to runs; each tree is named by which of the twelve cells between rooms are open.
 TTreeCounts countTrees(const char* id, int runs) {
-  auto maze = bareGrid(7, 7);
+  auto run = bareRun(7, 7);
   std::map<uint32_t, int> counts;
   for (int number = 1; number <= runs; ++number) {
-    runWhole(*maze, id, static_cast<uint64_t>(number));
+    runWhole(*run, id, static_cast<uint64_t>(number));
     if (testing::Test::HasFatalFailure()) return {};
     uint32_t tree = 0;
     for (int32_t y = 1; y <= 5; ++y)
       for (int32_t x = 1; x <= 5; ++x)
-        if ((x + y) % 2 == 1) tree = tree << 1 | (maze->mzGet(x, y) != ceWall);
+        if ((x + y) % 2 == 1) tree = tree << 1 | (run->grid().at(x, y) != Cell::Wall);
     ++counts[tree];
   }
   const double expected = static_cast<double>(runs) / 192;

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<int32_t> draws(TRandom& r, int count, int32_t n = 1000000) {
+std::vector<int32_t> draws(maze::Random& r, int count, int32_t n = 1000000) {
   std::vector<int32_t> out;
   out.reserve(count);
   for (int i = 0; i < count; ++i) out.push_back(r.next(n));
@@ -16,7 +16,7 @@ std::vector<int32_t> draws(TRandom& r, int count, int32_t n = 1000000) {
 }
 
 TEST(RandomTest, DrawsStayInRangeAndCoverIt) {
-  TRandom r;
+  maze::Random r;
   r.pin(7);
   EXPECT_EQ(r.next(0), 0);
   EXPECT_EQ(r.next(-3), 0);
@@ -32,8 +32,8 @@ TEST(RandomTest, DrawsStayInRangeAndCoverIt) {
 }
 
 TEST(RandomTest, APinnedSeedRepeatsIncludingItsReseeds) {
-  TRandom a;
-  TRandom b;
+  maze::Random a;
+  maze::Random b;
   a.pin(42);
   b.pin(42);
   EXPECT_EQ(draws(a, 20), draws(b, 20));
@@ -47,7 +47,7 @@ TEST(RandomTest, APinnedSeedRepeatsIncludingItsReseeds) {
 
 // The sequence for a seed is part of every recorded maze; it must not depend on the library.
 TEST(RandomTest, SequenceForAFixedSeedIsStable) {
-  TRandom r;
+  maze::Random r;
   r.pin(1);
   EXPECT_EQ(draws(r, 8, 4), (std::vector<int32_t>{2, 2, 1, 2, 2, 2, 0, 2}));
 }
@@ -56,7 +56,7 @@ TEST(RandomTest, EngineMatchesTheStandardMersenneTwister) {
   for (uint32_t seed : {0u, 1u, 5489u, 0xFFFFFFFFu}) {
     std::seed_seq a{seed, seed ^ 0x9E3779B9u};
     std::seed_seq b{seed, seed ^ 0x9E3779B9u};
-    TMersenne ours;
+    maze::Mersenne ours;
     ours.seed(a);
     std::mt19937 standard(b);
     for (int i = 0; i < 2000; ++i)
@@ -65,12 +65,12 @@ TEST(RandomTest, EngineMatchesTheStandardMersenneTwister) {
 }
 
 TEST(RandomTest, QuickReseedsGiveDifferentSequences) {
-  TRandom r;
+  maze::Random r;
   r.randomize();
   const auto first = draws(r, 16);
   r.randomize();
   EXPECT_NE(draws(r, 16), first);
-  TRandom other;
+  maze::Random other;
   EXPECT_NE(draws(other, 16), first);
 }
 

@@ -11,6 +11,9 @@
 
 namespace {
 
+using maze::Cell;
+using maze::Phase;
+
 struct TCase {
   int32_t cols, rows;
   uint64_t number;
@@ -24,15 +27,15 @@ std::string caseName(const char* id, const TCase& c) {
 
 // Room (i, j) is cell (2i + 1, 2j + 1); the route counts as open.
 struct TRooms {
-  const TMaze& maze;
-  int32_t cols = (maze.mzCols - 1) / 2;
-  int32_t rows = (maze.mzRows - 1) / 2;
+  const maze::Grid& grid;
+  int32_t cols = (grid.cols() - 1) / 2;
+  int32_t rows = (grid.rows() - 1) / 2;
 
   int32_t count() const { return cols * rows; }
   int32_t index(int32_t i, int32_t j) const { return i + j * cols; }
   bool open(int32_t x, int32_t y) const {
-    const int32_t v = maze.mzGet(x, y);
-    return v == ceOpen || v == ceRoute;
+    const Cell v = grid.at(x, y);
+    return v == Cell::Open || v == Cell::Route;
   }
   bool room(int32_t i, int32_t j) const { return open(2 * i + 1, 2 * j + 1); }
   bool east(int32_t i, int32_t j) const { return open(2 * i + 2, 2 * j + 1); }
@@ -81,18 +84,21 @@ TSets joinedRooms(const TRooms& g, Only only) {
   return sets;
 }
 
-// Clicks the method and runs it one step per call until it hands over to the solve, calling
+// Starts the method and runs it one step at a time until it hands over to the search, calling
 // check(step, cells before the step) after each.
 template <class Check>
-void eachStep(TMaze& maze, const char* id, uint64_t number, Check check) {
-  maze.mzClick(*mzMethodNamed(id), number);
-  const int64_t bound = 4LL * maze.mzCols * maze.mzRows;
-  for (int64_t step = 1; maze.mzMode != mmSolve; ++step) {
+void eachStep(PaintedRun& painted, const char* id, uint64_t number, Check check) {
+  const maze::Run& run = painted.run;
+  const maze::Grid& grid = run.grid();
+  painted.start(*maze::methodNamed(id), number);
+  const int64_t bound = 4LL * grid.cols() * grid.rows();
+  for (int64_t step = 1; run.phase() != Phase::Solving; ++step) {
     ASSERT_LE(step, bound) << "the run does not end";
-    ASSERT_NE(maze.mzMode, mmIdle);
-    const auto before = cells(maze);
-    maze.mzMake();
-    ASSERT_TRUE(maze.mzX >= 0 && maze.mzY >= 0 && maze.mzX < maze.mzCols && maze.mzY < maze.mzRows)
+    ASSERT_NE(run.phase(), Phase::Idle);
+    const auto before = cells(grid);
+    painted.step();
+    const maze::Point c = run.cursor();
+    ASSERT_TRUE(c.x >= 0 && c.y >= 0 && c.x < grid.cols() && c.y < grid.rows())
         << "cursor off the grid after step " << step;
     check(step, before);
     if (testing::Test::HasFatalFailure()) return;
@@ -108,11 +114,12 @@ TEST_P(TreeGrowthTest, EveryStepJoinsOneRoomAndTheFrontierIsRed) {
   const char* id = std::get<0>(GetParam());
   const TCase c = std::get<1>(GetParam());
   SCOPED_TRACE(caseName(id, c));
-  auto maze = makeGrid(c.cols, c.rows);
-  const TRooms g{*maze};
-  eachStep(*maze, id, c.number, [&](int64_t step, const std::vector<int32_t>& before) {
+  auto painted = paintedGrid(c.cols, c.rows);
+  const maze::Run& run = painted->run;
+  const TRooms g{run.grid()};
+  eachStep(*painted, id, c.number, [&](int64_t step, const std::vector<Cell>& before) {
     const auto inTree = [&](int32_t i, int32_t j) {
-      return maze->mzGet(2 * i + 1, 2 * j + 1) == ceOpen;
+      return run.grid().at(2 * i + 1, 2 * j + 1) == Cell::Open;
     };
     int32_t tree = 0;
     for (int32_t j = 0; j < g.rows; ++j) {
@@ -126,10 +133,10 @@ TEST_P(TreeGrowthTest, EveryStepJoinsOneRoomAndTheFrontierIsRed) {
         }
         const int32_t x = 2 * i + 1;
         const int32_t y = 2 * j + 1;
-        ASSERT_EQ(maze->mzGet(x, y) == ceGrowing, !inTree(i, j) && nextToTree)
+        ASSERT_EQ(run.grid().at(x, y) == Cell::Growing, !inTree(i, j) && nextToTree)
             << "room " << x << "," << y << " after step " << step;
-        if (inTree(i, j) && before[x + y * c.cols] != ceOpen && maze->mzMode != mmSolve) {
-          ASSERT_TRUE(maze->mzX == x && maze->mzY == y) << "cursor not on the room that joined";
+        if (inTree(i, j) && before[x + y * c.cols] != Cell::Open && run.phase() != Phase::Solving) {
+          ASSERT_EQ(run.cursor(), (maze::Point{x, y})) << "cursor not on the room that joined";
         }
       }
     }
@@ -151,12 +158,13 @@ INSTANTIATE_TEST_SUITE_P(Prims, TreeGrowthTest,
 TEST(KruskalTest, EachStepOpensOneWallBetweenTwoSets) {
   for (const TCase& c : kCases) {
     SCOPED_TRACE(caseName("kruskal", c));
-    auto maze = makeGrid(c.cols, c.rows);
-    const TRooms g{*maze};
+    auto painted = paintedGrid(c.cols, c.rows);
+    const maze::Run& run = painted->run;
+    const TRooms g{run.grid()};
     int64_t steps = 0;
-    eachStep(*maze, "kruskal", c.number, [&](int64_t step, const std::vector<int32_t>& before) {
+    eachStep(*painted, "kruskal", c.number, [&](int64_t step, const std::vector<Cell>& before) {
       steps = step;
-      const auto after = cells(*maze);
+      const auto after = cells(run.grid());
       std::vector<size_t> changed;
       for (size_t i = 0; i < after.size(); ++i)
         if (after[i] != before[i]) changed.push_back(i);
@@ -165,8 +173,8 @@ TEST(KruskalTest, EachStepOpensOneWallBetweenTwoSets) {
       const auto y = static_cast<int32_t>(changed[0]) / c.cols;
       ASSERT_TRUE((x + y) % 2 == 1 && x > 0 && y > 0 && x < c.cols - 1 && y < c.rows - 1)
           << "step " << step << " opened (" << x << "," << y << "), not a wall between rooms";
-      if (maze->mzMode != mmSolve) {
-        ASSERT_TRUE(maze->mzX == x && maze->mzY == y) << "cursor not on the opened wall";
+      if (run.phase() != Phase::Solving) {
+        ASSERT_EQ(run.cursor(), (maze::Point{x, y})) << "cursor not on the opened wall";
       }
       TSets sets = joinedRooms(g, [](int32_t, int32_t) { return true; });
       ASSERT_EQ(sets.distinct(g.count(), [](int32_t) { return true; }),
@@ -183,14 +191,15 @@ TEST(KruskalTest, EachStepOpensOneWallBetweenTwoSets) {
 TEST(EllerTest, RowByRowEveryPartAboveReachesTheRowItWasCutBelow) {
   for (const TCase& c : kCases) {
     SCOPED_TRACE(caseName("eller", c));
-    auto maze = makeGrid(c.cols, c.rows);
+    auto painted = paintedGrid(c.cols, c.rows);
+    const maze::Run& run = painted->run;
     int32_t row = 1;
-    eachStep(*maze, "eller", c.number, [&](int64_t step, const std::vector<int32_t>& before) {
-      if (maze->mzMode != mmSolve) {
-        ASSERT_GE(maze->mzY, row) << "went back up at step " << step;
-        row = maze->mzY;
+    eachStep(*painted, "eller", c.number, [&](int64_t step, const std::vector<Cell>& before) {
+      if (run.phase() != Phase::Solving) {
+        ASSERT_GE(run.cursor().y, row) << "went back up at step " << step;
+        row = run.cursor().y;
       }
-      const auto after = cells(*maze);
+      const auto after = cells(run.grid());
       for (size_t i = 0; i < after.size(); ++i) {
         const auto y = static_cast<int32_t>(i) / c.cols;
         if (after[i] != before[i]) {
@@ -198,7 +207,7 @@ TEST(EllerTest, RowByRowEveryPartAboveReachesTheRowItWasCutBelow) {
         }
       }
     });
-    const TRooms g{*maze};
+    const TRooms g{run.grid()};
     for (int32_t cut = 0; cut < g.rows; ++cut) {
       TSets sets = joinedRooms(g, [cut](int32_t, int32_t j) { return j <= cut; });
       const size_t above = sets.distinct(g.count(), [&](int32_t r) { return r / g.cols <= cut; });
@@ -213,13 +222,14 @@ TEST(EllerTest, RowByRowEveryPartAboveReachesTheRowItWasCutBelow) {
 TEST(SidewinderTest, TopCorridorAndOneOpeningNorthPerRun) {
   for (const TCase& c : kCases) {
     SCOPED_TRACE(caseName("sidewinder", c));
-    auto maze = makeGrid(c.cols, c.rows);
-    const TRooms g{*maze};
-    eachStep(*maze, "sidewinder", c.number, [&](int64_t step, const std::vector<int32_t>&) {
+    auto painted = paintedGrid(c.cols, c.rows);
+    const maze::Run& run = painted->run;
+    const TRooms g{run.grid()};
+    eachStep(*painted, "sidewinder", c.number, [&](int64_t step, const std::vector<Cell>&) {
       const int64_t room = step - 1;
-      if (maze->mzMode == mmSolve) return;
-      ASSERT_EQ(maze->mzX, 2 * (room % g.cols) + 1) << "step " << step;
-      ASSERT_EQ(maze->mzY, 2 * (room / g.cols) + 1) << "step " << step;
+      if (run.phase() == Phase::Solving) return;
+      ASSERT_EQ(run.cursor().x, 2 * (room % g.cols) + 1) << "step " << step;
+      ASSERT_EQ(run.cursor().y, 2 * (room / g.cols) + 1) << "step " << step;
     });
     for (int32_t i = 0; i + 1 < g.cols; ++i) EXPECT_TRUE(g.east(i, 0)) << "top row at " << i;
     for (int32_t j = 1; j < g.rows; ++j) {
@@ -236,14 +246,15 @@ TEST(SidewinderTest, TopCorridorAndOneOpeningNorthPerRun) {
 
 // Empty when the cells one step turned to wall are one straight wall along an even line, across
 // a chamber from wall to wall, with exactly one gap at a room.
-std::string dividingWallFault(const TMaze& maze, const std::vector<int32_t>& before) {
-  const auto after = cells(maze);
+std::string dividingWallFault(const maze::Grid& grid, const std::vector<Cell>& before) {
+  const auto after = cells(grid);
   std::vector<std::pair<int32_t, int32_t>> added;
   for (size_t i = 0; i < after.size(); ++i) {
     if (after[i] == before[i]) continue;
-    if (before[i] != ceOpen || after[i] != ceWall) return "a cell changed other than to wall";
-    added.emplace_back(static_cast<int32_t>(i) % maze.mzCols,
-                       static_cast<int32_t>(i) / maze.mzCols);
+    if (before[i] != Cell::Open || after[i] != Cell::Wall)
+      return "a cell changed other than to wall";
+    added.emplace_back(static_cast<int32_t>(i) % grid.cols(),
+                       static_cast<int32_t>(i) / grid.cols());
   }
   if (added.empty()) return "no wall";
   const bool down = std::all_of(added.begin(), added.end(),
@@ -254,17 +265,17 @@ std::string dividingWallFault(const TMaze& maze, const std::vector<int32_t>& bef
   const int32_t line = down ? added[0].first : added[0].second;
   if (line % 2 != 0) return "on an odd line";
   const auto at = [&](int32_t t) {
-    return static_cast<size_t>(down ? line + t * maze.mzCols : t + line * maze.mzCols);
+    return static_cast<size_t>(down ? line + t * grid.cols() : t + line * grid.cols());
   };
   const auto along = [down](auto cell) { return down ? cell.second : cell.first; };
   int32_t lo = along(added.front());
   int32_t hi = along(added.back());
-  while (before[at(lo - 1)] != ceWall) --lo;
-  while (before[at(hi + 1)] != ceWall) ++hi;
+  while (before[at(lo - 1)] != Cell::Wall) --lo;
+  while (before[at(hi + 1)] != Cell::Wall) ++hi;
   int32_t gaps = 0;
   for (int32_t t = lo; t <= hi; ++t) {
-    if (before[at(t)] == ceWall) return "crosses a wall";
-    if (after[at(t)] == ceOpen) {
+    if (before[at(t)] == Cell::Wall) return "crosses a wall";
+    if (after[at(t)] == Cell::Open) {
       ++gaps;
       if (t % 2 == 0) return "gap not at a room";
     }
@@ -275,9 +286,9 @@ std::string dividingWallFault(const TMaze& maze, const std::vector<int32_t>& bef
 TEST(DivisionTest, EachStepDrawsOneStraightWallAcrossAChamberWithOneGap) {
   for (const TCase& c : kCases) {
     SCOPED_TRACE(caseName("division", c));
-    auto maze = makeGrid(c.cols, c.rows);
-    eachStep(*maze, "division", c.number, [&](int64_t step, const std::vector<int32_t>& before) {
-      ASSERT_EQ(dividingWallFault(*maze, before), "") << "step " << step;
+    auto painted = paintedGrid(c.cols, c.rows);
+    eachStep(*painted, "division", c.number, [&](int64_t step, const std::vector<Cell>& before) {
+      ASSERT_EQ(dividingWallFault(painted->run.grid(), before), "") << "step " << step;
     });
   }
 }

@@ -1,74 +1,48 @@
 #include <gtest/gtest.h>
 
-#include <array>
-
-#include "maze/Stack3.h"
+#include "maze/Solver.h"
 #include "tests/Support.h"
 
 namespace {
 
-TEST(Stack3Test, KeepsEveryEntryAcrossGrowth) {
-  Stack3 stack;
-  EXPECT_EQ(stack.capacity, 1000);
-  for (int32_t i = 0; i < 2500; ++i) {
-    stack.push(i, -i, i % 5, i % 3);
-    const int32_t expected = i < 1000 ? 1000 : i < 2000 ? 2000 : 3000;
-    ASSERT_EQ(stack.capacity, expected) << "after " << i + 1 << " pushes";
-  }
-  EXPECT_EQ(stack.count, 2500);
-  for (int32_t i = 2499; i >= 0; --i) {
-    int32_t x, y, dir, back;
-    ASSERT_TRUE(stack.pop(x, y, dir, back));
-    ASSERT_EQ((std::array{x, y, dir, back}), (std::array{i, -i, i % 5, i % 3}));
-  }
-  int32_t x = 11, y = 12, dir = 13, back = 14;
-  EXPECT_FALSE(stack.pop(x, y, dir, back));
-  EXPECT_EQ((std::array{x, y, dir, back}), (std::array{11, 12, 13, 14}));
-}
+using maze::Cell;
 
-TEST(Stack3Test, ConstructionReseedsTheSharedSequence) {
-  TRandom a;
-  TRandom b;
-  a.pin(3);
-  b.pin(3);
-  { Stack3 reseeding(a); }
-  EXPECT_NE(a.next(1 << 30), b.next(1 << 30));
+// A grid of cols x rows cells: the border ring walls, and every cell inside for which wall says
+// so.
+template <class Wall>
+std::unique_ptr<maze::Grid> drawGrid(int32_t cols, int32_t rows, Wall wall) {
+  auto grid = std::make_unique<maze::Grid>();
+  grid->reset(cols, rows);
+  for (int32_t y = 0; y < rows; ++y)
+    for (int32_t x = 0; x < cols; ++x)
+      grid->set(x, y,
+                (x == 0 || y == 0 || x == cols - 1 || y == rows - 1 || wall(x, y)) ? Cell::Wall
+                                                                                   : Cell::Open);
+  return grid;
 }
 
 // A hand-made 9x7 grid: open corridors, the goal walled off.
-TEST(SolverTest, UnreachableGoalEndsIdleWithEveryCellOpenAgain) {
-  auto maze = makeGrid(9, 7);
-  for (int32_t y = 0; y < 7; ++y)
-    for (int32_t x = 0; x < 9; ++x)
-      maze->mzSet(x, y, (x == 0 || y == 0 || x == 8 || y == 6 || x == 5) ? ceWall : ceOpen);
-  const auto before = cells(*maze);
-  maze->mzX = 1;
-  maze->mzY = 1;
-  maze->mzGoalX = 7;
-  maze->mzGoalY = 5;
-  maze->mzMode = mmSolve;
-  maze->mzSolve();
-  EXPECT_EQ(maze->mzMode, mmIdle);
-  EXPECT_EQ(cells(*maze), before);
+TEST(SolverTest, UnreachableGoalEndsWithEveryCellOpenAgain) {
+  auto grid = drawGrid(9, 7, [](int32_t x, int32_t) { return x == 5; });
+  const auto before = cells(*grid);
+  maze::makeDepthFirst(*grid, {1, 1}, {7, 5})->solve();
+  EXPECT_EQ(cells(*grid), before);
+  // One move at a time, the same.
+  const auto search = maze::makeDepthFirst(*grid, {1, 1}, {7, 5});
+  for (int moves = 0; !search->step(); ++moves) ASSERT_LT(moves, 10000);
+  EXPECT_EQ(cells(*grid), before);
+  EXPECT_EQ(search->cursor(), (maze::Point{1, 1})) << "back at the start when it ends";
 }
 
 // The search tries right first and never leaves the grid through the border it walls.
 TEST(SolverTest, PaintsTheRouteAndTheStartOfAnOpenField) {
-  auto maze = makeGrid(7, 7);
-  for (int32_t y = 0; y < 7; ++y)
-    for (int32_t x = 0; x < 7; ++x)
-      maze->mzSet(x, y, (x == 0 || y == 0 || x == 6 || y == 6) ? ceWall : ceOpen);
-  maze->mzX = 1;
-  maze->mzY = 1;
-  maze->mzGoalX = 5;
-  maze->mzGoalY = 5;
-  maze->mzSolve();
-  EXPECT_EQ(maze->mzMode, mmIdle);
+  auto grid = drawGrid(7, 7, [](int32_t, int32_t) { return false; });
+  maze::makeDepthFirst(*grid, {1, 1}, {5, 5})->solve();
   // Right along the top row, then down the right column.
   for (int32_t y = 1; y <= 5; ++y) {
     for (int32_t x = 1; x <= 5; ++x) {
       const bool route = y == 1 || x == 5;
-      EXPECT_EQ(maze->mzGet(x, y), route ? ceRoute : ceOpen) << x << "," << y;
+      EXPECT_EQ(grid->at(x, y), route ? Cell::Route : Cell::Open) << x << "," << y;
     }
   }
 }

@@ -12,28 +12,35 @@
 
 namespace {
 
-// A maze drawn as text, border included: '#' wall, '.' open, 'o' route. It is given the method's
-// row of the table, which says where its area lies, and a count of driver calls.
-std::unique_ptr<TMaze> drawMaze(const std::vector<std::string>& art, const char* method) {
+using maze::Cell;
+using maze::Statistics;
+
+// A maze drawn as text, border included: '#' wall, '.' open, 'o' route.
+std::unique_ptr<maze::Grid> drawMaze(const std::vector<std::string>& art) {
   const auto rows = static_cast<int32_t>(art.size());
   const auto cols = static_cast<int32_t>(art.front().size());
-  auto maze = makeGrid(cols, rows);
+  auto grid = std::make_unique<maze::Grid>();
+  grid->reset(cols, rows);
   for (int32_t y = 0; y < rows; ++y) {
     for (int32_t x = 0; x < cols; ++x) {
       const char c = art[static_cast<size_t>(y)][static_cast<size_t>(x)];
-      maze->mzSet(x, y, c == '#' ? ceWall : c == 'o' ? ceRoute : ceOpen);
+      grid->set(x, y, c == '#' ? Cell::Wall : c == 'o' ? Cell::Route : Cell::Open);
     }
   }
-  maze->mzMethod = mzMethodNamed(method);
-  maze->mzCalls = 42;
-  return maze;
+  return grid;
+}
+
+// The statistics of a drawn maze as made by the method, whose row of the table says where its
+// area lies, in 42 steps.
+Statistics drawnStatistics(const std::vector<std::string>& art, const char* method) {
+  return maze::statistics(*drawMaze(art), *maze::methodNamed(method), 42);
 }
 
 struct THandMade {
   const char* name;
   const char* method;
   std::vector<std::string> art;
-  TMazeStats expected;
+  Statistics expected;
   int32_t farthest;  // the greatest distance from the area's top-left corner
   int32_t farthestX, farthestY;
 };
@@ -133,14 +140,12 @@ class HandMadeTest : public testing::TestWithParam<THandMade> {};
 
 TEST_P(HandMadeTest, StatisticsAreTheHandCountedOnes) {
   const THandMade& m = GetParam();
-  const auto maze = drawMaze(m.art, m.method);
-  EXPECT_EQ(mzStatistics(*maze), m.expected);
+  EXPECT_EQ(drawnStatistics(m.art, m.method), m.expected);
 }
 
 TEST_P(HandMadeTest, FarthestCellIsTheHandCountedOne) {
   const THandMade& m = GetParam();
-  const auto maze = drawMaze(m.art, m.method);
-  const TMzDistances d = mzDistances(*maze);
+  const maze::Distances d = maze::distances(*drawMaze(m.art), *maze::methodNamed(m.method));
   EXPECT_EQ(d.farthest, m.farthest);
   EXPECT_EQ(d.farthestX, m.farthestX);
   EXPECT_EQ(d.farthestY, m.farthestY);
@@ -160,10 +165,9 @@ INSTANTIATE_TEST_SUITE_P(Mazes, HandMadeTest, testing::ValuesIn(kHandMade),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StatsTest, SharesAreOfTheRoomsAndOfTheOpenCells) {
-  const auto maze = drawMaze(kHandMade[1].art, "bou");
-  const TMazeStats s = mzStatistics(*maze);
+  const Statistics s = drawnStatistics(kHandMade[1].art, "bou");
   const auto figure = [&s](std::string_view id) {
-    for (const TMzStatistic& f : mzStatisticList())
+    for (const maze::Statistic& f : maze::statisticList())
       if (id == f.id) return f.value(s);
     ADD_FAILURE() << id;
     return 0.0;
@@ -178,68 +182,68 @@ TEST(StatsTest, SharesAreOfTheRoomsAndOfTheOpenCells) {
 }
 
 TEST(StatsTest, NoRunAndNoGridGiveNothing) {
-  auto maze = makeGrid(21, 15);
-  EXPECT_EQ(mzStatistics(*maze), TMazeStats{});
-  EXPECT_EQ(mzDistances(*maze).cells, std::vector<int32_t>(size_t{21} * 15, -1));
-  auto tiny = makeGrid(3, 3);
-  tiny->mzMethod = &mzMethods().front();
-  EXPECT_EQ(mzStatistics(*tiny).rooms, 0);
-  EXPECT_EQ(mzDistances(*tiny).farthest, -1);
+  auto painted = paintedGrid(21, 15);
+  EXPECT_EQ(maze::statistics(painted->run), Statistics{});
+  EXPECT_EQ(maze::distances(painted->run).cells, std::vector<int32_t>(size_t{21} * 15, -1));
+  maze::Grid tiny;
+  tiny.reset(3, 3);
+  EXPECT_EQ(maze::statistics(tiny, maze::methods().front(), 0).rooms, 0);
+  EXPECT_EQ(maze::distances(tiny, maze::methods().front()).farthest, -1);
 }
 
 // An independent oracle: breadth-first distances over the open cells of the area.
-std::vector<int32_t> bfs(const TMaze& maze, TArea a, int32_t sx, int32_t sy) {
+std::vector<int32_t> bfs(const maze::Grid& grid, maze::Area a, int32_t sx, int32_t sy) {
   const auto open = [&](int32_t x, int32_t y) {
-    return x >= a.left && x <= a.right && y >= a.top && y <= a.bottom && maze.mzGet(x, y) != ceWall;
+    return x >= a.left && x <= a.right && y >= a.top && y <= a.bottom &&
+           grid.at(x, y) != Cell::Wall;
   };
-  std::vector<int32_t> dist(static_cast<size_t>(maze.mzCols) * maze.mzRows, -1);
+  const int32_t cols = grid.cols();
+  std::vector<int32_t> dist(static_cast<size_t>(cols) * grid.rows(), -1);
   std::deque<std::pair<int32_t, int32_t>> queue{{sx, sy}};
-  dist[sx + sy * maze.mzCols] = 0;
+  dist[sx + sy * cols] = 0;
   while (!queue.empty()) {
     const auto [x, y] = queue.front();
     queue.pop_front();
     for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-      if (!open(x + dx, y + dy) || dist[x + dx + (y + dy) * maze.mzCols] >= 0) continue;
-      dist[x + dx + (y + dy) * maze.mzCols] = dist[x + y * maze.mzCols] + 1;
+      if (!open(x + dx, y + dy) || dist[x + dx + (y + dy) * cols] >= 0) continue;
+      dist[x + dx + (y + dy) * cols] = dist[x + y * cols] + 1;
       queue.emplace_back(x + dx, y + dy);
     }
   }
   return dist;
 }
 
-struct TGrid {
-  int32_t cols, rows;
-};
-void PrintTo(const TGrid& g, std::ostream* os) { *os << g.cols << "x" << g.rows; }
-
-class RunStatsTest : public testing::TestWithParam<std::tuple<const TMzMethod*, TGrid, uint64_t>> {
+class RunStatsTest : public testing::TestWithParam<MethodCase> {
  protected:
   void SetUp() override {
-    const auto [method, grid, number] = GetParam();
-    maze = makeGrid(grid.cols, grid.rows);
-    maze->mzFast = true;
-    maze->mzClick(*method, number);
-    ASSERT_EQ(maze->mzMode, mmIdle);
-    area = mazeArea(*maze, *method);
+    const auto [method, size, number] = GetParam();
+    painted = paintedGrid(size.cols, size.rows);
+    painted->run.setAnimated(false);
+    painted->start(*method, number);
+    painted->run.end();
+    ASSERT_EQ(painted->run.phase(), maze::Phase::Idle);
+    area = maze::areaOf(painted->run.grid(), *method);
   }
 
-  std::unique_ptr<TMaze> maze;
-  TArea area{};
+  const maze::Grid& grid() const { return painted->run.grid(); }
+
+  std::unique_ptr<PaintedRun> painted;
+  maze::Area area{};
 };
 
 TEST_P(RunStatsTest, FiguresAgreeWithEachOtherAndWithTheGrid) {
-  const TMazeStats s = mzStatistics(*maze);
+  const Statistics s = maze::statistics(painted->run);
   EXPECT_GT(s.rooms, 0);
   EXPECT_EQ(s.deadEnds + s.turns + s.straights + s.junctions + s.crossings, s.rooms);
   EXPECT_EQ(s.passages, s.rooms - 1);
   EXPECT_GE(s.diameter, s.route);
-  EXPECT_EQ(s.calls, maze->mzCalls);
+  EXPECT_EQ(s.calls, painted->run.calls());
   int64_t red = 0;
   int64_t open = 0;
   for (int32_t y = area.top; y <= area.bottom; ++y) {
     for (int32_t x = area.left; x <= area.right; ++x) {
-      red += maze->mzGet(x, y) == ceRoute;
-      open += maze->mzGet(x, y) != ceWall;
+      red += grid().at(x, y) == Cell::Route;
+      open += grid().at(x, y) != Cell::Wall;
     }
   }
   EXPECT_EQ(s.route, red);
@@ -251,22 +255,22 @@ TEST_P(RunStatsTest, DiameterIsTheLongestPathBetweenAnyTwoRooms) {
   int32_t longest = -1;
   for (int32_t y = area.top; y <= area.bottom; y += 2) {
     for (int32_t x = area.left; x <= area.right; x += 2) {
-      if (maze->mzGet(x, y) == ceWall) continue;
-      const auto dist = bfs(*maze, area, x, y);
+      if (grid().at(x, y) == Cell::Wall) continue;
+      const auto dist = bfs(grid(), area, x, y);
       for (int32_t ry = area.top; ry <= area.bottom; ry += 2)
         for (int32_t rx = area.left; rx <= area.right; rx += 2)
-          longest = std::max(longest, dist[rx + ry * maze->mzCols]);
+          longest = std::max(longest, dist[rx + ry * grid().cols()]);
     }
   }
-  EXPECT_EQ(mzStatistics(*maze).diameter, longest + 1);
+  EXPECT_EQ(maze::statistics(painted->run).diameter, longest + 1);
 }
 
 TEST_P(RunStatsTest, DistancesAreTheSearchFromTheStartAndCountAlongTheRoute) {
-  const TMzDistances d = mzDistances(*maze);
-  const auto expected = bfs(*maze, area, area.left, area.top);
+  const maze::Distances d = maze::distances(painted->run);
+  const auto expected = bfs(grid(), area, area.left, area.top);
   EXPECT_EQ(d.cells, expected);
   EXPECT_EQ(d.farthest, *std::max_element(expected.begin(), expected.end()));
-  EXPECT_EQ(d.cells[d.farthestX + d.farthestY * maze->mzCols], d.farthest);
+  EXPECT_EQ(d.cells[grid().indexOf(d.farthestX, d.farthestY)], d.farthest);
   // Walk the route from the start: the n-th cell along it is n away.
   int32_t x = area.left;
   int32_t y = area.top;
@@ -274,13 +278,13 @@ TEST_P(RunStatsTest, DistancesAreTheSearchFromTheStartAndCountAlongTheRoute) {
   int32_t py = -1;
   int32_t index = 0;
   for (;;) {
-    ASSERT_EQ(maze->mzGet(x, y), ceRoute) << x << "," << y;
-    ASSERT_EQ(d.cells[x + y * maze->mzCols], index) << x << "," << y;
+    ASSERT_EQ(grid().at(x, y), Cell::Route) << x << "," << y;
+    ASSERT_EQ(d.cells[grid().indexOf(x, y)], index) << x << "," << y;
     if (x == area.right && y == area.bottom) break;
     int32_t nx = -1;
     int32_t ny = -1;
     for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-      if ((x + dx == px && y + dy == py) || maze->mzGet(x + dx, y + dy) != ceRoute) continue;
+      if ((x + dx == px && y + dy == py) || grid().at(x + dx, y + dy) != Cell::Route) continue;
       nx = x + dx;
       ny = y + dy;
     }
@@ -291,13 +295,13 @@ TEST_P(RunStatsTest, DistancesAreTheSearchFromTheStartAndCountAlongTheRoute) {
     y = ny;
     ++index;
   }
-  EXPECT_EQ(index + 1, mzStatistics(*maze).route);
+  EXPECT_EQ(index + 1, maze::statistics(painted->run).route);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, RunStatsTest,
                          testing::Combine(testing::ValuesIn(allMethods()),
-                                          testing::Values(TGrid{7, 7}, TGrid{21, 15},
-                                                          TGrid{59, 37}),
+                                          testing::Values(GridSize{7, 7}, GridSize{21, 15},
+                                                          GridSize{59, 37}),
                                           testing::Values(1u, 2u, 3u)));
 
 }  // namespace

@@ -5,69 +5,88 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "maze/Maze.h"
-#include "maze/Timer.h"
+#include "maze/Method.h"
+#include "maze/Run.h"
+#include "maze/Stats.h"
+#include "pictures/BoardPainter.h"
 
-// A timer that remembers every change the driver made to it, in order.
-class TRecordingTimer final : public TTimer {
+// A run with the board's picture painted beside it, as the window keeps them: the grid a board of
+// its size shows, the picture flushed after every step.
+class PaintedRun {
  public:
-  bool Enabled() const override { return enabled; }
-  void setEnabled(bool on) override {
-    enabled = on;
-    log.push_back(on ? "on" : "off");
+  explicit PaintedRun(const pictures::BoardLayout& layout) : painter(run.grid()) { layOut(layout); }
+
+  // A board of a new size, as a resize of the window lays it out: the run on it ends.
+  void layOut(const pictures::BoardLayout& layout) {
+    run.layOut(layout.cols, layout.rows);
+    painter.layOut(layout);
   }
-  int Interval() const override { return interval; }
-  void setInterval(int ms) override {
-    interval = ms;
-    log.push_back("interval " + std::to_string(ms));
+  size_t heldBytes() const { return run.heldBytes() + painter.heldBytes(); }
+
+  bool start(const maze::Method& method, uint64_t number) {
+    const bool started = run.start(method, number);
+    painter.flush();
+    return started;
+  }
+  bool step() {
+    const bool stepped = run.step();
+    painter.flush();
+    return stepped;
   }
 
-  bool enabled = false;
-  int interval = 100;
-  std::vector<std::string> log;
+  maze::Run run;
+  pictures::BoardPainter painter;
 };
 
-// A maze laid out on a board of the given pixel size, its random sequence pinned to seed.
-std::unique_ptr<TMaze> makeMaze(int width, int height, uint64_t seed = 1);
-// A board size in pixels that gives exactly cols x rows cells (both odd).
-std::unique_ptr<TMaze> makeGrid(int cols, int rows, uint64_t seed = 1);
+// On a board of the given pixel size, or on one that just holds cols x rows cells.
+std::unique_ptr<PaintedRun> paintedOnBoard(int width, int height);
+std::unique_ptr<PaintedRun> paintedGrid(int32_t cols, int32_t rows);
 
-// Phase calls a run took, by kind.
-struct TRunCount {
-  int starts = 0;
-  int steps = 0;
-  int solves = 0;
+// A run without a picture or a history, on exactly cols x rows cells, as mazegen makes them.
+std::unique_ptr<maze::Run> bareRun(int32_t cols, int32_t rows);
+
+// Steps the run until it stops, as the timer would, failing the test instead of hanging if it
+// does not stop within a bound proportional to the grid; the steps taken.
+int64_t runOut(maze::Run& run);
+int64_t runOut(PaintedRun& painted);
+
+// The steps a run took after its start, by kind: the method's, and the route search's.
+struct StepCount {
+  int64_t generating = 0;
+  int64_t solving = 0;
 };
+StepCount runCounted(PaintedRun& painted);
 
-// Runs one phase per mzMake from the given start mode until idle, as the timer would; fails the
-// test instead of hanging if the run does not end within a bound proportional to the grid.
-TRunCount runMethod(TMaze& maze, TMzMode start);
-
-// The square of the grid that a method turns into a maze: the inside of its border.
-struct TArea {
-  int32_t left, top, right, bottom;  // inclusive
+// A grid's size in cells, for tables of cases.
+struct GridSize {
+  int32_t cols, rows;
 };
-TArea mazeArea(const TMaze& maze, TMzMode start);
-TArea mazeArea(const TMaze& maze, const TMzMethod& method);
+inline void PrintTo(const GridSize& g, std::ostream* os) { *os << g.cols << "x" << g.rows; }
+
+// A case of the tables over method, grid and maze number.
+using MethodCase = std::tuple<const maze::Method*, GridSize, uint64_t>;
 
 // Every method of the table, for parameterised tests.
-std::vector<const TMzMethod*> allMethods();
+std::vector<const maze::Method*> allMethods();
 // A method's id as a test name, which takes letters, digits and underscores only.
-std::string methodTestName(const testing::TestParamInfo<const TMzMethod*>& info);
-inline void PrintTo(const TMzMethod* m, std::ostream* os) { *os << m->id; }
+std::string methodTestName(const testing::TestParamInfo<const maze::Method*>& info);
+namespace maze {
+inline void PrintTo(const Method* m, std::ostream* os) { *os << m->id; }
+}  // namespace maze
 
 // Empty when the non-wall cells of the area form a tree (connected, no loops); else why not.
-std::string perfectionFault(const TMaze& maze, TArea area);
+std::string perfectionFault(const maze::Grid& grid, maze::Area area);
 
-// Empty when the route cells are exactly the one path from the cursor's start to the goal.
-std::string routeFault(const TMaze& maze, TArea area, int32_t sx, int32_t sy, int32_t gx,
-                       int32_t gy);
+// Empty when the route cells are exactly the one path from start to goal.
+std::string routeFault(const maze::Grid& grid, maze::Area area, maze::Point start,
+                       maze::Point goal);
 
 // All cells, row-major.
-std::vector<int32_t> cells(const TMaze& maze);
+std::vector<maze::Cell> cells(const maze::Grid& grid);
 
-// FNV-1a over a run's finished cells and bitmap.
-uint64_t hashCells(const TMaze& maze);
-uint64_t hashBitmap(const TMaze& maze);
+// FNV-1a over the cells (each as a 32-bit number) and over a picture's pixels.
+uint64_t hashCells(const maze::Grid& grid);
+uint64_t hashBitmap(const pictures::Bitmap& picture);

@@ -22,30 +22,33 @@ struct TTrace {
   uint64_t trace = 0xCBF29CE484222325ULL;
 };
 
-// Every phase one driver call, as the timer runs them; the start phase folds in the whole start
-// pattern, every later phase its net writes from the history.
-TTrace traceRun(TMaze& maze, const TMzMethod& method, uint64_t number) {
+// Every step taken alone, as the timer takes them; the start folds in the whole start pattern,
+// every later step its net writes from the history.
+TTrace traceRun(PaintedRun& painted, const maze::Method& method, uint64_t number) {
   TTrace t;
-  maze.mzBegin(method, number);
-  const int64_t bound = 1000 + 100LL * maze.mzCols * maze.mzRows;
-  while (maze.mzMode != mmIdle && t.calls < bound) {
-    const int8_t mode = maze.mzMode;
-    const int kind = mode == method.start ? 0 : mode == mmSolve ? 2 : 1;
-    maze.mzMake();
+  const maze::Run& run = painted.run;
+  const auto note = [&t](int kind, const maze::Run& r) {
     ++t.calls;
     t.trace = fold(t.trace, kind);
     if (kind == 0) {
-      t.trace = fold(t.trace, static_cast<int64_t>(hashCells(maze)));
+      t.trace = fold(t.trace, static_cast<int64_t>(hashCells(r.grid())));
     } else {
-      const size_t phase = maze.history().position() - 1;
-      for (const auto& w : maze.history().writesOf(phase)) {
+      for (const auto& w : r.history().writesOf(r.history().position() - 1)) {
         t.trace = fold(t.trace, w.index);
-        t.trace = fold(t.trace, w.before);
-        t.trace = fold(t.trace, w.after);
+        t.trace = fold(t.trace, static_cast<int64_t>(w.before));
+        t.trace = fold(t.trace, static_cast<int64_t>(w.after));
       }
     }
-    for (const int32_t v : {maze.mzX, maze.mzY, maze.mzGoalX, maze.mzGoalY})
+    for (const int32_t v : {r.cursor().x, r.cursor().y, r.goal().x, r.goal().y})
       t.trace = fold(t.trace, v);
+  };
+  painted.start(method, number);
+  note(0, run);
+  const int64_t bound = 1000 + 100LL * run.grid().cols() * run.grid().rows();
+  while (run.phase() != maze::Phase::Idle && t.calls < bound) {
+    const int kind = run.phase() == maze::Phase::Solving ? 2 : 1;
+    painted.step();
+    note(kind, run);
   }
   return t;
 }
@@ -69,21 +72,22 @@ class TraceTest : public testing::TestWithParam<TRecorded> {};
 
 TEST_P(TraceTest, EveryPhaseWritesWhatItWroteWhenRecorded) {
   const TRecorded r = GetParam();
-  const TMzMethod& method = *mzMethodNamed(r.method);
-  auto maze = makeGrid(r.cols, r.rows);
-  const TTrace plain = traceRun(*maze, method, r.number);
-  const uint64_t cellHash = hashCells(*maze);
-  const uint64_t bitmapHash = hashBitmap(*maze);
-  auto watchedMaze = makeGrid(r.cols, r.rows);
-  watchedMaze->mzWatchSearch = true;
-  const TTrace watched = traceRun(*watchedMaze, method, r.number);
+  const maze::Method& method = *maze::methodNamed(r.method);
+  auto painted = paintedGrid(r.cols, r.rows);
+  const TTrace plain = traceRun(*painted, method, r.number);
+  const uint64_t cellHash = hashCells(painted->run.grid());
+  const uint64_t bitmapHash = hashBitmap(painted->painter.picture());
+  auto watchedRun = paintedGrid(r.cols, r.rows);
+  watchedRun->run.setWatchedSearch(true);
+  const TTrace watched = traceRun(*watchedRun, method, r.number);
   EXPECT_EQ(plain.calls, r.calls);
   EXPECT_EQ(plain.trace, r.trace);
   EXPECT_EQ(watched.calls, r.watchedCalls);
   EXPECT_EQ(watched.trace, r.watchedTrace);
   EXPECT_EQ(cellHash, r.cells);
   EXPECT_EQ(bitmapHash, r.bitmap);
-  EXPECT_EQ(hashCells(*watchedMaze), cellHash) << "the watched search ends as the one-call one";
+  EXPECT_EQ(hashCells(watchedRun->run.grid()), cellHash)
+      << "the watched search ends as the one-call one";
   if (HasFailure())
     std::printf(
         "    {\"%s\", %d, %d, %llu, %lld, 0x%016llXULL, %lld, 0x%016llXULL,\n"

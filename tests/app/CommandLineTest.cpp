@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/Application.h"
-#include "app/CommandLine.h"
+#include "common/CommandLine.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct TRead {
   std::string out, err;
 };
 
-TRead readWith(TCommandLine& line, const QStringList& arguments) {
+TRead readWith(common::CommandLine& line, const QStringList& arguments) {
   std::ostringstream out, err;
   TRead read;
   read.code = line.read(QStringList{QStringLiteral("/usr/bin/prog")} + arguments, out, err);
@@ -32,7 +32,7 @@ TRead readWith(TCommandLine& line, const QStringList& arguments) {
   return read;
 }
 
-void expectAnswer(TCommandLine& line, const TLine& c) {
+void expectAnswer(common::CommandLine& line, const TLine& c) {
   const TRead read = readWith(line, c.arguments);
   switch (c.answer) {
     case TAnswer::Window:
@@ -59,7 +59,7 @@ class TMazetestLineTest : public ::testing::TestWithParam<TLine> {};
 
 // Whatever else is on the line, the window opens: Qt reads its own options, the rest is ignored.
 TEST_P(TMazetestLineTest, AnswersHelpAndVersionAndOpensTheWindowForAnythingElse) {
-  TCommandLine line = TMazeApplication::commandLine();
+  common::CommandLine line = app::Application::commandLine();
   expectAnswer(line, GetParam());
 }
 
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, TMazetestLineTest, ::testing::ValuesIn(kMazetest
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineTest, MazetestHelpAndVersionText) {
-  const TCommandLine line = TMazeApplication::commandLine();
+  const common::CommandLine line = app::Application::commandLine();
   EXPECT_EQ(line.helpText(),
             QStringLiteral("使い方: mazetest [オプション]\n"
                            "棒倒し法・穴掘り法・壁伸し法による迷路の生成を見せます。\n"
@@ -106,8 +106,8 @@ struct TTool {
     line.addOption({QStringLiteral("solve"), QStringLiteral("道順も求めます")});
   }
 
-  TCommandLine line{QStringLiteral("tool"), QStringLiteral("迷路を作ります。"),
-                    TCommandLine::TUnknown::Refuse};
+  common::CommandLine line{QStringLiteral("tool"), QStringLiteral("迷路を作ります。"),
+                           common::CommandLine::Unknown::Refuse};
 };
 
 class TToolLineTest : public ::testing::TestWithParam<TLine> {};
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, TToolLineTest, ::testing::ValuesIn(kToolLines),
 
 TEST(CommandLineTest, ToolOptionsGiveTheirValues) {
   TTool tool;
-  TCommandLine& line = tool.line;
+  common::CommandLine& line = tool.line;
   ASSERT_EQ(readWith(line, {"--number=12", "--solve"}).code, std::nullopt);
   EXPECT_EQ(line.parser().value(QStringLiteral("number")), QStringLiteral("12"));
   EXPECT_TRUE(line.parser().isSet(QStringLiteral("solve")));

@@ -6,8 +6,7 @@
 namespace {
 
 struct TControl {
-  const char* name = nullptr;
-  QWidget* (*widget)(TmazeTest&) = nullptr;
+  const char* name = nullptr;  // the widget's object name
   const char* caption = nullptr;
   const char* hint = nullptr;
   QRect designed;  // in the 600 x 400 window
@@ -15,36 +14,11 @@ struct TControl {
 };
 
 const TControl kControls[] = {
-    {"Bou",
-     [](TmazeTest& f) -> QWidget* { return f.Bou; },
-     "棒倒し法",
-     "棒倒し法による迷路の生成をします",
-     {0, 0, 100, 25},
-     {0, 0, 100, 25}},
-    {"Ana",
-     [](TmazeTest& f) -> QWidget* { return f.Ana; },
-     "穴掘り法",
-     "穴掘り法による迷路の生成をします",
-     {100, 0, 100, 25},
-     {100, 0, 100, 25}},
-    {"Kabe",
-     [](TmazeTest& f) -> QWidget* { return f.Kabe; },
-     "壁伸し法",
-     "壁伸し法による迷路の生成をします",
-     {200, 0, 100, 25},
-     {200, 0, 100, 25}},
-    {"Sokudo",
-     [](TmazeTest& f) -> QWidget* { return f.Sokudo; },
-     "",
-     "迷路の生成速度",
-     {300, 0, 300, 25},
-     {300, 0, 500, 25}},
-    {"Board",
-     [](TmazeTest& f) -> QWidget* { return f.Board; },
-     "",
-     "",
-     {0, 25, 600, 375},
-     {0, 25, 800, 475}},
+    {"Bou", "棒倒し法", "棒倒し法による迷路の生成をします", {0, 0, 100, 25}, {0, 0, 100, 25}},
+    {"Ana", "穴掘り法", "穴掘り法による迷路の生成をします", {100, 0, 100, 25}, {100, 0, 100, 25}},
+    {"Kabe", "壁伸し法", "壁伸し法による迷路の生成をします", {200, 0, 100, 25}, {200, 0, 100, 25}},
+    {"Sokudo", "", "迷路の生成速度", {300, 0, 300, 25}, {300, 0, 500, 25}},
+    {"Board", "", "", {0, 25, 600, 375}, {0, 25, 800, 475}},
 };
 
 QString textOf(QWidget* w) {
@@ -57,7 +31,8 @@ using TDesignTest = TFormTest;
 TEST_F(TDesignTest, ControlsHaveTheirCaptionsHintsPlacesAndAnchors) {
   for (const TControl& c : kControls) {
     SCOPED_TRACE(c.name);
-    QWidget* w = c.widget(form);
+    QWidget* w = form.findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(textOf(w), QString::fromUtf8(c.caption));
     EXPECT_EQ(w->toolTip(), QString::fromUtf8(c.hint));
     EXPECT_EQ(w->geometry(), c.designed);
@@ -66,10 +41,10 @@ TEST_F(TDesignTest, ControlsHaveTheirCaptionsHintsPlacesAndAnchors) {
   form.resize(800, 500);
   for (const TControl& c : kControls) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.widget(form)->geometry(), c.grown);
+    EXPECT_EQ(form.findChild<QWidget*>(QString::fromLatin1(c.name))->geometry(), c.grown);
   }
-  EXPECT_EQ(maze.mzCols, 79);
-  EXPECT_EQ(maze.mzRows, 47);
+  EXPECT_EQ(run().grid().cols(), 79);
+  EXPECT_EQ(run().grid().rows(), 47);
 }
 
 TEST_F(TDesignTest, WindowHasItsCaptionSizePlaceColourAndFont) {
@@ -80,7 +55,7 @@ TEST_F(TDesignTest, WindowHasItsCaptionSizePlaceColourAndFont) {
   EXPECT_EQ(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
   EXPECT_TRUE(form.autoFillBackground());
 
-  const QFont font = form.Bou->font();
+  const QFont font = Bou->font();
   ASSERT_FALSE(font.families().isEmpty());
   EXPECT_EQ(font.families().front(), QStringLiteral("ＭＳ Ｐゴシック"));
   EXPECT_EQ(font.pixelSize(), 12);
@@ -93,24 +68,24 @@ TEST_F(TDesignTest, WindowHasItsCaptionSizePlaceColourAndFont) {
 }
 
 TEST_F(TDesignTest, SpeedBarTimerAndGridStartAsDesigned) {
-  EXPECT_EQ(form.Sokudo->orientation(), Qt::Horizontal);
-  EXPECT_EQ(form.Sokudo->minimum(), 0);
-  EXPECT_EQ(form.Sokudo->maximum(), 30);
-  EXPECT_EQ(form.Sokudo->value(), 20);
-  EXPECT_EQ(form.Sokudo->singleStep(), 1);
-  EXPECT_EQ(form.Sokudo->pageStep(), 1);
+  EXPECT_EQ(Sokudo->orientation(), Qt::Horizontal);
+  EXPECT_EQ(Sokudo->minimum(), 0);
+  EXPECT_EQ(Sokudo->maximum(), 30);
+  EXPECT_EQ(Sokudo->value(), 20);
+  EXPECT_EQ(Sokudo->singleStep(), 1);
+  EXPECT_EQ(Sokudo->pageStep(), 1);
 
-  EXPECT_FALSE(form.Timer1->isActive());
-  EXPECT_EQ(form.Timer1->interval(), 100);
-  EXPECT_EQ(form.Timer1->timerType(), Qt::PreciseTimer);
-  EXPECT_FALSE(maze.mzFast);
+  EXPECT_FALSE(Timer1->isActive());
+  EXPECT_EQ(Timer1->interval(), 100);
+  EXPECT_EQ(Timer1->timerType(), Qt::PreciseTimer);
+  EXPECT_FALSE(controller.noWait());
 
   // The first resize has laid out the designed board before anyone could click.
-  EXPECT_EQ(maze.mzCols, 59);
-  EXPECT_EQ(maze.mzRows, 37);
-  EXPECT_EQ(maze.mzOrgX, 5);
-  EXPECT_EQ(maze.mzOrgY, 2);
-  EXPECT_EQ(maze.mzMode, mmIdle);
+  EXPECT_EQ(run().grid().cols(), 59);
+  EXPECT_EQ(run().grid().rows(), 37);
+  EXPECT_EQ(controller.layout().originX, 5);
+  EXPECT_EQ(controller.layout().originY, 2);
+  EXPECT_EQ(run().phase(), maze::Phase::Idle);
   EXPECT_TRUE(boardClear());
 }
 

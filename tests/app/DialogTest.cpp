@@ -21,7 +21,9 @@
 #include "app/Application.h"
 #include "app/CompareDialog.h"
 #include "app/StatsDialog.h"
-#include "maze/Methods.h"
+#include "maze/Compare.h"
+#include "maze/Method.h"
+#include "maze/Stats.h"
 
 namespace {
 
@@ -41,7 +43,14 @@ bool waitFor(const std::function<bool()>& condition, int ms = 30000) {
   return true;
 }
 
-TMazeApplication& app() { return *static_cast<TMazeApplication*>(QCoreApplication::instance()); }
+app::Application& application() {
+  return *static_cast<app::Application*>(QCoreApplication::instance());
+}
+
+template <class T>
+T* part(const QObject& dialog, const char* name) {
+  return dialog.findChild<T*>(QString::fromLatin1(name));
+}
 
 size_t threadCount() {
   size_t n = 0;
@@ -52,7 +61,7 @@ size_t threadCount() {
 
 TEST(StatsDialogTest, ShowsEachCountWithItsShare) {
   // The comb of the core's tests: a spine with four teeth, its route along the spine.
-  TMazeStats stats;
+  maze::Statistics stats;
   stats.rooms = 12;
   stats.passages = 11;
   stats.deadEnds = 4;
@@ -63,7 +72,7 @@ TEST(StatsDialogTest, ShowsEachCountWithItsShare) {
   stats.route = 11;
   stats.diameter = 15;
   stats.calls = 42;
-  TStatsDialog dialog(stats, mzMethodNamed("ana"));
+  app::StatsDialog dialog(stats, maze::methodNamed("ana"));
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("迷路の統計"));
   struct TRow {
@@ -83,7 +92,7 @@ TEST(StatsDialogTest, ShowsEachCountWithItsShare) {
       {"最長の道 (直径)", "15", ""},
       {"手数", "42", ""},
   };
-  const QTableWidget& table = *dialog.Table;
+  const QTableWidget& table = *part<QTableWidget>(dialog, "table");
   ASSERT_EQ(table.rowCount(), static_cast<int>(std::size(rows)));
   for (int r = 0; r < table.rowCount(); ++r) {
     const TRow& row = rows[r];
@@ -98,14 +107,14 @@ class CompareDialogTest : public ::testing::Test {
   // Anything the dialog raises would be shown in the application's error box.
   void SetUp() override {
     baseline = threadCount();
-    app().setErrorBox([this](const QString& message) { errors.push_back(message); });
+    application().setErrorBox([this](const QString& message) { errors.push_back(message); });
   }
   void TearDown() override {
-    app().setErrorBox(nullptr);
+    application().setErrorBox(nullptr);
     EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
   }
 
-  void show(TCompareDialog& dialog) {
+  void show(app::CompareDialog& dialog) {
     dialog.show();
     QApplication::processEvents();
     baseline = threadCount();
@@ -116,32 +125,38 @@ class CompareDialogTest : public ::testing::Test {
 };
 
 TEST_F(CompareDialogTest, FillsItsTableAndChartWithTheComparison) {
-  TCompareDialog dialog(11, 9, 5);
+  app::CompareDialog dialog(11, 9, 5);
   show(dialog);
+  auto* count = part<QSpinBox>(dialog, "count");
+  auto* start = part<QPushButton>(dialog, "start");
+  auto* cancel = part<QPushButton>(dialog, "cancel");
+  auto* progress = part<QProgressBar>(dialog, "progress");
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("生成法を比べる"));
-  EXPECT_EQ(dialog.Count->value(), 100);
-  EXPECT_FALSE(dialog.Cancel->isEnabled());
-  dialog.Count->setValue(4);
-  dialog.Start->click();
+  EXPECT_EQ(count->value(), 100);
+  EXPECT_FALSE(cancel->isEnabled());
+  count->setValue(4);
+  start->click();
   ASSERT_TRUE(waitFor([&] { return dialog.comparison().complete; }));
   EXPECT_FALSE(dialog.running());
   EXPECT_EQ(threadCount(), baseline);
-  EXPECT_TRUE(dialog.Start->isEnabled());
-  EXPECT_FALSE(dialog.Cancel->isEnabled());
-  EXPECT_EQ(dialog.Progress->value(), dialog.Progress->maximum());
+  EXPECT_TRUE(start->isEnabled());
+  EXPECT_FALSE(cancel->isEnabled());
+  EXPECT_EQ(progress->value(), progress->maximum());
 
   const std::atomic<bool> goOn{false};
-  const TMzComparison expected = mzCompare({11, 9, 4, 5, 1}, goOn);
+  const maze::Comparison expected =
+      maze::compare({.cols = 11, .rows = 9, .count = 4, .firstNumber = 5, .workers = 1}, goOn);
   EXPECT_EQ(dialog.comparison(), expected);
-  const auto statistics = mzStatisticList();
-  const QTableWidget& table = *dialog.Table;
-  ASSERT_EQ(table.columnCount(), static_cast<int>(mzMethods().size()));
+  const auto statistics = maze::statisticList();
+  const auto methods = maze::methods();
+  const QTableWidget& table = *part<QTableWidget>(dialog, "table");
+  ASSERT_EQ(table.columnCount(), static_cast<int>(methods.size()));
   ASSERT_EQ(table.rowCount(), static_cast<int>(statistics.size()));
   for (int m = 0; m < table.columnCount(); ++m) {
     EXPECT_EQ(table.horizontalHeaderItem(m)->text(),
-              QString::fromUtf8(mzMethods()[static_cast<size_t>(m)].name));
+              QString::fromUtf8(methods[static_cast<size_t>(m)].name));
     for (int s = 0; s < table.rowCount(); ++s) {
-      const TMzSummary& f =
+      const maze::Summary& f =
           expected.methods[static_cast<size_t>(m)].figures[static_cast<size_t>(s)];
       EXPECT_EQ(text(table, s, m),
                 QStringLiteral("%1 ± %2").arg(f.mean, 0, 'f', 1).arg(f.sd, 0, 'f', 1))
@@ -152,14 +167,14 @@ TEST_F(CompareDialogTest, FillsItsTableAndChartWithTheComparison) {
   // The chart shows the statistic chosen: a box per method around its mean.
   for (size_t s = 0; s < statistics.size(); ++s) {
     if (std::string_view(statistics[s].id) != "diameter") continue;
-    dialog.Figure->setCurrentIndex(static_cast<int>(s));
-    const QList<QAbstractSeries*> series = dialog.Chart->chart()->series();
+    part<QComboBox>(dialog, "figure")->setCurrentIndex(static_cast<int>(s));
+    const QList<QAbstractSeries*> series = part<QChartView>(dialog, "chart")->chart()->series();
     ASSERT_EQ(series.size(), 1);
     const auto* boxes = qobject_cast<QBoxPlotSeries*>(series.front());
     ASSERT_NE(boxes, nullptr);
-    ASSERT_EQ(boxes->count(), static_cast<int>(mzMethods().size()));
+    ASSERT_EQ(boxes->count(), static_cast<int>(methods.size()));
     for (int m = 0; m < boxes->count(); ++m) {
-      const TMzSummary& f = expected.methods[static_cast<size_t>(m)].figures[s];
+      const maze::Summary& f = expected.methods[static_cast<size_t>(m)].figures[s];
       const QBoxSet* box = boxes->boxSets()[m];
       EXPECT_DOUBLE_EQ(box->at(QBoxSet::Median), f.mean);
       EXPECT_DOUBLE_EQ(box->at(QBoxSet::UpperQuartile) - box->at(QBoxSet::LowerQuartile), 2 * f.sd);
@@ -170,58 +185,63 @@ TEST_F(CompareDialogTest, FillsItsTableAndChartWithTheComparison) {
 }
 
 TEST_F(CompareDialogTest, CancelStopsTheWorkerAtOnceAndAFreshStartStillWorks) {
-  TCompareDialog dialog(59, 37);
+  app::CompareDialog dialog(59, 37);
   show(dialog);
-  dialog.Count->setValue(100000);
-  dialog.Start->click();
+  auto* count = part<QSpinBox>(dialog, "count");
+  auto* start = part<QPushButton>(dialog, "start");
+  auto* cancel = part<QPushButton>(dialog, "cancel");
+  count->setValue(100000);
+  start->click();
   EXPECT_TRUE(dialog.running());
-  EXPECT_FALSE(dialog.Start->isEnabled());
-  ASSERT_TRUE(waitFor([&] { return dialog.Progress->value() > 0; }));
+  EXPECT_FALSE(start->isEnabled());
+  ASSERT_TRUE(waitFor([&] { return part<QProgressBar>(dialog, "progress")->value() > 0; }));
   EXPECT_GT(threadCount(), baseline);
-  dialog.Cancel->click();
+  cancel->click();
   EXPECT_FALSE(dialog.running());
   EXPECT_EQ(threadCount(), baseline);
-  EXPECT_TRUE(dialog.Start->isEnabled());
-  EXPECT_FALSE(dialog.Cancel->isEnabled());
+  EXPECT_TRUE(start->isEnabled());
+  EXPECT_FALSE(cancel->isEnabled());
   // What the stopped run had posted changes nothing.
   QApplication::processEvents();
   EXPECT_FALSE(dialog.comparison().complete);
-  EXPECT_EQ(text(*dialog.Table, 0, 0), QString());
+  EXPECT_EQ(text(*part<QTableWidget>(dialog, "table"), 0, 0), QString());
 
-  dialog.Count->setValue(2);
-  dialog.Start->click();
+  count->setValue(2);
+  start->click();
   ASSERT_TRUE(waitFor([&] { return dialog.comparison().complete; }));
-  EXPECT_EQ(dialog.comparison().methods.size(), mzMethods().size());
+  EXPECT_EQ(dialog.comparison().methods.size(), maze::methods().size());
 }
 
 // Cancel just as the run ends, its result already on the way: the result is not shown.
 TEST_F(CompareDialogTest, CancelWhileTheResultIsOnItsWayDropsIt) {
-  TCompareDialog dialog(59, 37);
+  app::CompareDialog dialog(59, 37);
   show(dialog);
-  dialog.Count->setValue(1);
-  dialog.Start->click();
+  auto* start = part<QPushButton>(dialog, "start");
+  part<QSpinBox>(dialog, "count")->setValue(1);
+  start->click();
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  dialog.Cancel->click();
+  part<QPushButton>(dialog, "cancel")->click();
   EXPECT_FALSE(dialog.running());
   QApplication::processEvents();
   EXPECT_FALSE(dialog.comparison().complete);
-  EXPECT_EQ(text(*dialog.Table, 0, 0), QString());
-  EXPECT_TRUE(dialog.Start->isEnabled());
-  dialog.Start->click();
+  EXPECT_EQ(text(*part<QTableWidget>(dialog, "table"), 0, 0), QString());
+  EXPECT_TRUE(start->isEnabled());
+  start->click();
   EXPECT_TRUE(waitFor([&] { return dialog.comparison().complete; }));
 }
 
 TEST_F(CompareDialogTest, ClosingOrDestroyingTheDialogMidRunLeavesNoThread) {
   {
-    TCompareDialog dialog(59, 37);
+    app::CompareDialog dialog(59, 37);
     show(dialog);
-    dialog.Count->setValue(100000);
-    dialog.Start->click();
+    auto* start = part<QPushButton>(dialog, "start");
+    part<QSpinBox>(dialog, "count")->setValue(100000);
+    start->click();
     ASSERT_TRUE(dialog.running());
     dialog.close();
     EXPECT_FALSE(dialog.running());
     EXPECT_EQ(threadCount(), baseline);
-    dialog.Start->click();
+    start->click();
     ASSERT_TRUE(dialog.running());
   }
   QApplication::processEvents();

@@ -10,13 +10,30 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "app/BoardView.h"
 #include "app/MainForm.h"
+#include "app/RunController.h"
+#include "maze/Method.h"
+#include "pictures/Palette.h"
 #include "tests/Support.h"
 
+// What a test compares of the window's run and of a run beside it.
+inline auto cells(const app::RunController& controller) { return cells(controller.run().grid()); }
+inline auto cells(const PaintedRun& painted) { return cells(painted.run.grid()); }
+// A grid's cells as a test keeps them to compare later.
+using TCells = decltype(cells(std::declval<const maze::Grid&>()));
+inline uint64_t hashBitmap(const app::RunController& controller) {
+  return hashBitmap(controller.picture());
+}
+inline uint64_t hashBitmap(const PaintedRun& painted) {
+  return hashBitmap(painted.painter.picture());
+}
+
 // A shown window whose maze numbers are pinned, so its runs repeat and a test can replay one on a
-// bare core.
+// run of its own.
 class TFormTest : public ::testing::Test {
  protected:
   static constexpr uint64_t kSeed = 7;
@@ -24,50 +41,61 @@ class TFormTest : public ::testing::Test {
   void SetUp() override {
     form.show();
     QApplication::processEvents();
-    maze.mzNumbers.pin(kSeed);
+    controller.pinNumbers(kSeed);
   }
 
-  // Every phase call a real tick would make, without waiting for one.
-  void tick() { form.mzMake(); }
+  const maze::Run& run() const { return controller.run(); }
+
+  // Every step a real tick would take, without waiting for one.
+  void tick() { controller.tick(); }
 
   // True when the grid holds nothing and every board pixel is background.
   bool boardClear() const {
-    for (int32_t v : cells(maze))
-      if (v != ceOpen) return false;
-    const TBitmap& p = maze.Board.Picture;
+    const maze::Grid& grid = run().grid();
+    for (size_t i = 0; i < grid.size(); ++i)
+      if (grid.at(i) != maze::Cell::Open) return false;
+    const pictures::Bitmap& p = controller.picture();
+    const uint32_t background = pictures::Palette{}.floor;
     for (int y = 0; y < p.height(); ++y)
       for (int x = 0; x < p.width(); ++x)
-        if (p.pixel(x, y) != maze.Colors.clWindow) return false;
+        if (p.pixel(x, y) != background) return false;
     return true;
   }
 
-  // A core without a window, on the board's size, after the start phase of the run the window
+  // A run without a window, on the board's layout, after the start pattern of the run the window
   // has under way: what the window must show after its click.
-  std::unique_ptr<TMaze> bareAfterStart() const {
-    auto bare = makeMaze(form.Board->width(), form.Board->height());
-    bare->mzBegin(*maze.mzMethod, maze.mzNumber);
-    bare->mzMake();
+  std::unique_ptr<PaintedRun> bareAfterStart() const {
+    auto bare = std::make_unique<PaintedRun>(controller.layout());
+    bare->start(*run().method(), run().number());
     return bare;
   }
 
-  // The same, then steps more driver calls; a negative count runs the whole rest.
-  std::unique_ptr<TMaze> bareAfter(int64_t steps) const {
+  // The same, then so many more steps; a negative count runs the whole rest at once.
+  std::unique_ptr<PaintedRun> bareAfter(int64_t steps) const {
     auto bare = bareAfterStart();
     if (steps < 0) {
-      bare->mzFast = true;
-      bare->mzMake();
+      bare->run.setAnimated(false);
+      bare->run.end();
+      bare->painter.flush();
     }
-    for (int64_t i = 0; i < steps; ++i) bare->mzMake();
+    for (int64_t i = 0; i < steps; ++i) bare->step();
     return bare;
   }
 
   QRect cellRect(int32_t x, int32_t y) const {
-    return {maze.mzOrgX + TMaze::kPitch * x, maze.mzOrgY + TMaze::kPitch * y, TMaze::kFill,
-            TMaze::kFill};
+    const pictures::Rect r = controller.layout().square(x, y);
+    return {r.left, r.top, r.width(), r.height()};
   }
 
-  TmazeTest form;
-  TMaze& maze = form.maze();
+  app::TmazeTest form;
+  app::RunController& controller = form.controller();
+  // The window's parts, by their designed names.
+  QPushButton* Bou = form.findChild<QPushButton*>(QStringLiteral("Bou"));
+  QPushButton* Ana = form.findChild<QPushButton*>(QStringLiteral("Ana"));
+  QPushButton* Kabe = form.findChild<QPushButton*>(QStringLiteral("Kabe"));
+  QScrollBar* Sokudo = form.findChild<QScrollBar*>(QStringLiteral("Sokudo"));
+  app::BoardView* Board = form.findChild<app::BoardView*>(QStringLiteral("Board"));
+  QTimer* Timer1 = form.findChild<QTimer*>(QStringLiteral("Timer1"));
 };
 
 // The window active, so that its keys reach it the way the platform delivers them.
@@ -114,18 +142,39 @@ class TDialogAnswer final {
   QPointer<QWidget> last_;
 };
 
-// The three methods as the window offers them.
+// A window's or a dialog's part by its object name.
+template <class W>
+W* part(const QObject& parent, const char* name) {
+  return parent.findChild<W*>(QString::fromLatin1(name));
+}
+
+// The dialog an answer sees, when it is the one expected; any other fails the test and is closed,
+// so that a test cannot hang on it.
+template <class D>
+D* expectDialog(QWidget& w, const char* what) {
+  auto* dialog = qobject_cast<D*>(&w);
+  if (!dialog) {
+    ADD_FAILURE() << "not the " << what;
+    w.close();
+  }
+  return dialog;
+}
+
+// The three methods as the window offers them: the button's name and the method it starts.
 struct TMethod {
   const char* name;
-  QPushButton* TmazeTest::*button;
-  TMzMode start;
-  TMzMode step;
+  const char* id;
+
+  QPushButton* button(const app::TmazeTest& form) const {
+    return form.findChild<QPushButton*>(QString::fromLatin1(name));
+  }
+  const maze::Method& method() const { return *maze::methodNamed(id); }
 };
 
 inline const TMethod kMethods[] = {
-    {"Bou", &TmazeTest::Bou, mmBouStart, mmBouStep},
-    {"Ana", &TmazeTest::Ana, mmAnaStart, mmAnaStep},
-    {"Kabe", &TmazeTest::Kabe, mmKabeStart, mmKabeStep},
+    {"Bou", "bou"},
+    {"Ana", "ana"},
+    {"Kabe", "kabe"},
 };
 
 inline void PrintTo(const TMethod& m, std::ostream* os) { *os << m.name; }

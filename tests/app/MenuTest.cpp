@@ -15,12 +15,15 @@ class TMenuTest : public TKeyFormTest {
  protected:
   void TearDown() override { menu()->close(); }
 
-  QMenu* menu() { return form.runActions().menu(); }
+  app::RunActions& actions() {
+    return *form.findChild<app::RunActions*>(QStringLiteral("runActions"));
+  }
+  QMenu* menu() { return actions().menu(); }
 
   // Right-clicks the board where the menu is to open.
   void rightClick(QPoint at) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, form.Board->mapToGlobal(at));
-    QApplication::sendEvent(form.Board, &event);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, Board->mapToGlobal(at));
+    QApplication::sendEvent(Board, &event);
   }
 
   QString firstLine() {
@@ -43,39 +46,39 @@ class TMenuTest : public TKeyFormTest {
 TEST_F(TMenuTest, OpensAtTheBoardFromTheMouseAndFromTheMenuKey) {
   rightClick({100, 80});
   ASSERT_TRUE(menu()->isVisible());
-  EXPECT_EQ(menu()->pos(), form.Board->mapToGlobal(QPoint(100, 80)));
+  EXPECT_EQ(menu()->pos(), Board->mapToGlobal(QPoint(100, 80)));
   menu()->close();
 
   press(Qt::Key_Menu);
   ASSERT_TRUE(menu()->isVisible());
-  EXPECT_TRUE(form.Board->rect().contains(form.Board->mapFromGlobal(menu()->pos())));
+  EXPECT_TRUE(Board->rect().contains(Board->mapFromGlobal(menu()->pos())));
   EXPECT_EQ(menu()->actions().front()->text(), QStringLiteral("まだ迷路はありません"));
 }
 
 TEST_F(TMenuTest, FirstLineSaysWhereTheRunStands) {
   EXPECT_EQ(firstLine(), QStringLiteral("まだ迷路はありません"));
-  maze.mzClick(*mzMethodNamed("ana"), 3141592653);
-  for (int i = 0; i < 5; ++i) form.runForward();
+  controller.startNumbered(*maze::methodNamed("ana"), 3141592653);
+  for (int i = 0; i < 5; ++i) controller.forward();
   EXPECT_EQ(firstLine(),
             QStringLiteral("穴掘り法 · 59×37 · 迷路番号 3141592653 · 5 手目 · 一時停止中"));
-  form.runPause();
+  controller.pauseOrResume();
   EXPECT_EQ(firstLine(),
             QStringLiteral("穴掘り法 · 59×37 · 迷路番号 3141592653 · 5 手目 · 実行中"));
-  form.runEnd();
+  controller.end();
   const QString finished = QStringLiteral("穴掘り法 · 59×37 · 迷路番号 3141592653 · %1 手目 · 完了")
-                               .arg(maze.mzStepIndex());
+                               .arg(run().stepIndex());
   EXPECT_EQ(firstLine(), finished);
-  form.runBack();
-  form.runForward();  // stepped to the end: finished, though paused on the way
+  controller.back();
+  controller.forward();  // stepped to the end: finished, though paused on the way
   EXPECT_EQ(firstLine(), finished);
-  EXPECT_FALSE(form.Board->pausedLabel());
+  EXPECT_FALSE(Board->pausedLabel());
   form.resize(700, 500);
   EXPECT_EQ(firstLine(), QStringLiteral("まだ迷路はありません"));
 }
 
 // The line follows the run while the menu is open over it.
 TEST_F(TMenuTest, FirstLineFollowsTheRunWhileOpen) {
-  form.Bou->click();
+  Bou->click();
   rightClick({10, 10});
   tick();
   tick();
@@ -93,20 +96,22 @@ TEST_F(TMenuTest, ItemsCanActOnlyWhenTheRunLetsThem) {
   // and print need a finished maze.
   const TCase cases[] = {
       {"no run", [] {}, "S C"},
-      {"just started", [&] { form.Kabe->click(); }, "Space Right End R N Ctrl+Shift+C S C"},
+      {"just started", [&] { Kabe->click(); }, "Space Right End R N Ctrl+Shift+C S C"},
       {"under way", [&] { tick(); }, "Space Right Left Home End R N Ctrl+Shift+C S C"},
-      {"paused", [&] { form.runPause(); }, "Space Right Left Home End R N Ctrl+Shift+C S C"},
-      {"back at the start", [&] { form.runHome(); }, "Space Right End R N Ctrl+Shift+C S C"},
-      {"finished", [&] { form.runEnd(); },
+      {"paused", [&] { controller.pauseOrResume(); },
+       "Space Right Left Home End R N Ctrl+Shift+C S C"},
+      {"back at the start", [&] { controller.home(); }, "Space Right End R N Ctrl+Shift+C S C"},
+      {"finished", [&] { controller.end(); },
        "Left Home R N Ctrl+Shift+C S D I C Ctrl+S Ctrl+C Ctrl+P"},
-      {"stepped back", [&] { form.runBack(); }, "Space Right Left Home End R N Ctrl+Shift+C S C"},
-      {"stepped to the end", [&] { form.runForward(); },
+      {"stepped back", [&] { controller.back(); },
+       "Space Right Left Home End R N Ctrl+Shift+C S C"},
+      {"stepped to the end", [&] { controller.forward(); },
        "Left Home R N Ctrl+Shift+C S D I C Ctrl+S Ctrl+C Ctrl+P"},
       {"resized", [&] { form.resize(700, 500); }, "S C"},
       {"too small",
        [&] {
          form.resize(60, 60);
-         form.Kabe->click();
+         Kabe->click();
        },
        "S"},
   };
@@ -136,25 +141,25 @@ TEST_F(TMenuTest, LearnersItemsShowTheirSettingsChecked) {
 
   EXPECT_FALSE(watch->isChecked());
   watch->trigger();
-  EXPECT_TRUE(maze.mzWatchSearch);
+  EXPECT_TRUE(controller.watchesSearch());
   EXPECT_TRUE(watch->isChecked());
   watch->trigger();
-  EXPECT_FALSE(maze.mzWatchSearch);
+  EXPECT_FALSE(controller.watchesSearch());
   EXPECT_FALSE(watch->isChecked());
 
-  form.Sokudo->setValue(0);
-  form.Ana->click();
+  Sokudo->setValue(0);
+  Ana->click();
   distances->trigger();
-  EXPECT_TRUE(form.Board->distancesShown());
+  EXPECT_TRUE(Board->distancesShown());
   EXPECT_TRUE(distances->isChecked());
   distances->trigger();
-  EXPECT_FALSE(form.Board->distancesShown());
+  EXPECT_FALSE(Board->distancesShown());
   EXPECT_FALSE(distances->isChecked());
 }
 
 TEST_F(TMenuTest, CopyPutsTheNumberOnTheClipboard) {
-  maze.mzClick(*mzMethodNamed("bou"), 9999999999);
-  form.runPause();
+  controller.startNumbered(*maze::methodNamed("bou"), 9999999999);
+  controller.pauseOrResume();
   QGuiApplication::clipboard()->clear();
   rightClick({10, 10});
   for (QAction* a : menu()->actions())
@@ -163,7 +168,7 @@ TEST_F(TMenuTest, CopyPutsTheNumberOnTheClipboard) {
 }
 
 // Methods beyond the three with buttons are reached from the menu, one item per row of the table,
-// in the order of their modes.
+// in the table's order.
 TEST_F(TMenuTest, FurtherMethodsAreTheTableRowsWithoutAButton) {
   const char* const shown[] = {
       "再帰的バックトラック法 (recursive backtracker)",
@@ -179,21 +184,21 @@ TEST_F(TMenuTest, FurtherMethodsAreTheTableRowsWithoutAButton) {
       "サイドワインダー法 (sidewinder)",
       "再帰分割法 (recursive division)",
   };
-  const auto further = mzMethods().subspan(3);
-  QMenu* sub = form.runActions().otherMethods();
+  const auto further = maze::methods().subspan(3);
+  QMenu* sub = actions().otherMethods();
   EXPECT_EQ(sub->title(), QStringLiteral("その他の生成法"));
   ASSERT_EQ(sub->actions().size(), static_cast<qsizetype>(std::size(shown)));
   ASSERT_EQ(further.size(), std::size(shown));
   EXPECT_TRUE(sub->isEnabled());
   for (size_t i = 0; i < further.size(); ++i) {
-    const TMzMethod& m = further[i];
+    const maze::Method& m = further[i];
     SCOPED_TRACE(m.id);
     QAction* item = sub->actions()[static_cast<qsizetype>(i)];
     EXPECT_EQ(item->text().toStdString(), shown[i]);
-    const uint64_t before = maze.mzNumber;
+    const uint64_t before = run().number();
     item->trigger();
-    EXPECT_EQ(maze.mzMethod, &m);
-    EXPECT_NE(maze.mzNumber, before);
+    EXPECT_EQ(run().method(), &m);
+    EXPECT_NE(run().number(), before);
   }
 }
 

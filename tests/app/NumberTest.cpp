@@ -46,25 +46,28 @@ const TCase kCases[] = {
 TEST(MazeNumberInputTest, GivesTheNumberOrWhyNot) {
   for (const TCase& c : kCases) {
     SCOPED_TRACE(c.typed);
-    const TNumberInput input = parseMazeNumber(QString::fromUtf8(c.typed));
+    const app::NumberInput input = app::parseMazeNumber(QString::fromUtf8(c.typed));
     EXPECT_EQ(input.number, c.number);
     EXPECT_EQ(input.reason, QString::fromUtf8(c.reason));
   }
 }
 
 TEST(MazeNumberInputTest, DialogShowsTheReasonAndAllowsOkOnlyForANumber) {
-  TNumberDialog dialog(3141592653, nullptr);
-  QPushButton* ok = dialog.buttons()->button(QDialogButtonBox::Ok);
-  EXPECT_EQ(dialog.edit()->text(), QStringLiteral("3141592653"));
+  app::NumberDialog dialog(3141592653, nullptr);
+  QPushButton* ok =
+      dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttons"))->button(QDialogButtonBox::Ok);
+  EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("number"))->text(),
+            QStringLiteral("3141592653"));
   EXPECT_TRUE(ok->isEnabled());
-  EXPECT_EQ(dialog.reason()->text(), QString());
+  EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("reason"))->text(), QString());
   for (const TCase& c : kCases) {
     SCOPED_TRACE(c.typed);
-    dialog.edit()->setText(QString::fromUtf8(c.typed));
+    dialog.findChild<QLineEdit*>(QStringLiteral("number"))->setText(QString::fromUtf8(c.typed));
     EXPECT_EQ(ok->isEnabled(), c.number.has_value());
-    EXPECT_EQ(dialog.reason()->text(), QString::fromUtf8(c.reason));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("reason"))->text(),
+              QString::fromUtf8(c.reason));
   }
-  dialog.edit()->setText(QStringLiteral(" 0042"));
+  dialog.findChild<QLineEdit*>(QStringLiteral("number"))->setText(QStringLiteral(" 0042"));
   ok->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.number(), 42u);

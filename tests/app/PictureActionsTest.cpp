@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include "app/PictureActions.h"
+#include "pictures/PictureFile.h"
 #include "tests/app/FormFixture.h"
 #include "tests/pictures/Mazes.h"
 
@@ -19,16 +20,21 @@ namespace {
 class PictureActionsTest : public TKeyFormTest {
  protected:
   // Sizes the window so that its board holds exactly this grid, then runs the method with the
-  // number through the core's click, at no-wait.
-  void runOnBoard(const TMzMethod& method, int32_t cols, int32_t rows, uint64_t number) {
-    form.resize(cols * TMaze::kPitch, rows * TMaze::kPitch + form.Board->y());
+  // number at no-wait.
+  void runOnBoard(const maze::Method& method, int32_t cols, int32_t rows, uint64_t number) {
+    constexpr int pitch = pictures::BoardLayout::kPitch;
+    form.resize(cols * pitch, rows * pitch + Board->y());
     QApplication::processEvents();
-    ASSERT_EQ(maze.mzCols, cols);
-    ASSERT_EQ(maze.mzRows, rows);
-    form.Sokudo->setValue(0);
-    maze.mzClick(method, number);
-    ASSERT_EQ(maze.mzMode, mmIdle);
-    form.runEnd();  // the window learns that the run is finished
+    ASSERT_EQ(run().grid().cols(), cols);
+    ASSERT_EQ(run().grid().rows(), rows);
+    Sokudo->setValue(0);
+    controller.startNumbered(method, number);
+    ASSERT_EQ(controller.standing(), app::Standing::Finished);
+  }
+
+  // The board's picture against an image of the grid at its own pitch.
+  std::string boardFault(const QImage& image, bool routeOpen = false) const {
+    return ::boardFault(image, controller.picture(), controller.layout(), routeOpen);
   }
 
   QStringList entries() const {
@@ -45,7 +51,7 @@ struct TSaveAnswer {
   QString boxText;
   TDialogAnswer answer;
 
-  TSaveAnswer(const QString& path, const TSaveChoice& choice)
+  TSaveAnswer(const QString& path, const app::SaveChoice& choice)
       : answer([this, path, choice = &choice](QWidget& w) {
           if (auto* box = qobject_cast<QMessageBox*>(&w)) {
             boxText = box->text();
@@ -61,7 +67,7 @@ struct TSaveAnswer {
           suggested = QFileInfo(dialog->selectedFiles().value(0)).fileName();
           dialog->selectFile(path);
           // The type chosen last, as a user would after typing the name.
-          dialog->selectNameFilter(mzSaveFilter(*choice));
+          dialog->selectNameFilter(app::saveFilter(*choice));
           QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         }) {}
 };
@@ -82,13 +88,15 @@ TEST_F(PictureActionsTest, MazegenMakesTheMazeTheWindowShowsForTheNumber) {
   for (const SameMaze& c : cases) {
     SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.cols) + "x" +
                  std::to_string(c.rows) + " " + std::to_string(c.number));
-    runOnBoard(*mzMethodNamed(c.method), c.cols, c.rows, c.number);
+    runOnBoard(*maze::methodNamed(c.method), c.cols, c.rows, c.number);
+    const maze::Grid& grid = run().grid();
     QByteArray shown;
-    for (int32_t y = 0; y < maze.mzRows; ++y) {
-      for (int32_t x = 0; x < maze.mzCols; ++x) {
-        const int32_t v = maze.mzGet(x, y);
-        ASSERT_TRUE(v == ceOpen || v == ceWall || v == ceRoute) << v;
-        shown += v == ceWall ? '#' : v == ceRoute ? '*' : ' ';
+    for (int32_t y = 0; y < grid.rows(); ++y) {
+      for (int32_t x = 0; x < grid.cols(); ++x) {
+        using maze::Cell;
+        const Cell v = grid.at(x, y);
+        ASSERT_TRUE(v == Cell::Open || v == Cell::Wall || v == Cell::Route) << static_cast<int>(v);
+        shown += v == Cell::Wall ? '#' : v == Cell::Route ? '*' : ' ';
       }
       shown += '\n';
     }
@@ -104,18 +112,18 @@ TEST_F(PictureActionsTest, MazegenMakesTheMazeTheWindowShowsForTheNumber) {
 
 // Ctrl+C copies the board as it shows it, at its own pitch; Ctrl+Shift+C the maze's number.
 TEST_F(PictureActionsTest, CopyKeysPutThePictureOrTheNumberOnTheClipboard) {
-  runOnBoard(*mzMethodNamed("kabe"), 59, 37, 3141592653);
+  runOnBoard(*maze::methodNamed("kabe"), 59, 37, 3141592653);
   press(QKeyCombination(Qt::CTRL, Qt::Key_C));
   const QImage copied = QGuiApplication::clipboard()->image();
   EXPECT_EQ(copied.size(), QSize(590, 370));
-  EXPECT_EQ(boardFault(copied, maze), "");
+  EXPECT_EQ(boardFault(copied), "");
   press(QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_C));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("3141592653"));
 }
 
 // Ctrl+P: the print dialog, then the puzzle and the answer on two pages.
 TEST_F(PictureActionsTest, PrintKeyPrintsThePuzzleAndTheAnswerOnTwoPages) {
-  runOnBoard(*mzMethodNamed("ana"), 59, 37, 5);
+  runOnBoard(*maze::methodNamed("ana"), 59, 37, 5);
   const QString printed = dir.filePath("printed.pdf");
   {
     TDialogAnswer answer([&](QWidget& w) {
@@ -138,11 +146,11 @@ TEST_F(PictureActionsTest, PrintKeyPrintsThePuzzleAndTheAnswerOnTwoPages) {
 }
 
 TEST_F(PictureActionsTest, PrintingGivesThePuzzleAndTheAnswerOnTwoPages) {
-  runOnBoard(*mzMethodNamed("ana"), 59, 37, 5);
+  runOnBoard(*maze::methodNamed("ana"), 59, 37, 5);
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath("printed.pdf"));
-  ASSERT_TRUE(mzPrintBoard(printer, maze));
+  ASSERT_TRUE(app::printBoardOn(printer, controller.view()));
   QFile printed(dir.filePath("printed.pdf"));
   ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
   EXPECT_EQ(pdfPageCount(printed.readAll()), 2);
@@ -151,25 +159,25 @@ TEST_F(PictureActionsTest, PrintingGivesThePuzzleAndTheAnswerOnTwoPages) {
 // Each entry of the dialog writes its format and its kind, under a name that ends in the
 // format's extension whatever was typed.
 TEST_F(PictureActionsTest, EachSaveChoiceWritesItsFormatAndKind) {
-  runOnBoard(*mzMethodNamed("bou"), 59, 37, 8);
-  for (const TSaveChoice& choice : mzSaveChoices()) {
-    const QString filter = mzSaveFilter(choice);
+  runOnBoard(*maze::methodNamed("bou"), 59, 37, 8);
+  for (const app::SaveChoice& choice : app::saveChoices()) {
+    const QString filter = app::saveFilter(choice);
     SCOPED_TRACE(filter.toStdString());
-    EXPECT_EQ(&mzSaveChoiceFor(filter), &choice);
-    const QString stem = dir.filePath(QString::number(&choice - mzSaveChoices().data()));
-    ASSERT_EQ(mzSaveBoardPictureTo(maze, stem, choice), "");
-    const QString path = stem + "." + mzExtensionOf(choice.format);
+    EXPECT_EQ(&app::saveChoiceFor(filter), &choice);
+    const QString stem = dir.filePath(QString::number(&choice - app::saveChoices().data()));
+    ASSERT_EQ(app::saveBoardPictureTo(controller.view(), stem, choice), "");
+    const QString path = stem + "." + pictures::extensionOf(choice.format);
     ASSERT_TRUE(QFileInfo::exists(path));
-    const bool answer = choice.kind == TPictureKind::Answer;
-    if (choice.format == TPictureFormat::Png) {
-      EXPECT_EQ(boardFault(QImage(path), maze, !answer), "");
-    } else if (choice.format == TPictureFormat::Svg) {
+    const bool answer = choice.kind == pictures::PictureKind::Answer;
+    if (choice.format == pictures::PictureFormat::Png) {
+      EXPECT_EQ(boardFault(QImage(path), !answer), "");
+    } else if (choice.format == pictures::PictureFormat::Svg) {
       QSvgRenderer svg(path);
       QImage shown(59, 37, QImage::Format_RGB32);
       QPainter painter(&shown);
       svg.render(&painter);
       painter.end();
-      EXPECT_EQ(pictureFault(shown, maze, choice.kind, 1, 1), "");
+      EXPECT_EQ(pictureFault(shown, run().grid(), choice.kind, 1, 1), "");
     } else {
       QFile pdf(path);
       ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
@@ -177,16 +185,18 @@ TEST_F(PictureActionsTest, EachSaveChoiceWritesItsFormatAndKind) {
     }
   }
   EXPECT_EQ(QFileInfo(dir.filePath("7.svg.png")).exists(), false);
-  ASSERT_EQ(mzSaveBoardPictureTo(maze, dir.filePath("typed.svg"), mzSaveChoices()[0]), "");
+  ASSERT_EQ(
+      app::saveBoardPictureTo(controller.view(), dir.filePath("typed.svg"), app::saveChoices()[0]),
+      "");
   EXPECT_TRUE(QFileInfo::exists(dir.filePath("typed.svg.png")));
 }
 
 // Ctrl+S: the dialog offers the maze's own name; the type chosen in it gives the format, the kind
 // and the name's extension.
 TEST_F(PictureActionsTest, SaveKeyWritesTheChosenTypeUnderTheMazesName) {
-  runOnBoard(*mzMethodNamed("kabe"), 59, 37, 3141592653);
+  runOnBoard(*maze::methodNamed("kabe"), 59, 37, 3141592653);
   {
-    TSaveAnswer save(dir.filePath("kabe-59x37-3141592653.png"), mzSaveChoices()[2]);
+    TSaveAnswer save(dir.filePath("kabe-59x37-3141592653.png"), app::saveChoices()[2]);
     press(QKeyCombination(Qt::CTRL, Qt::Key_S));
     EXPECT_EQ(save.answer.shown, 1);
     EXPECT_EQ(save.suggested, "kabe-59x37-3141592653.png");
@@ -197,17 +207,17 @@ TEST_F(PictureActionsTest, SaveKeyWritesTheChosenTypeUnderTheMazesName) {
   QPainter painter(&shown);
   svg.render(&painter);
   painter.end();
-  EXPECT_EQ(pictureFault(shown, maze, TPictureKind::Puzzle, 1, 1), "");
+  EXPECT_EQ(pictureFault(shown, run().grid(), pictures::PictureKind::Puzzle, 1, 1), "");
   press(Qt::Key_D);
-  EXPECT_TRUE(form.Board->distancesShown()) << "the window has its keys back";
+  EXPECT_TRUE(Board->distancesShown()) << "the window has its keys back";
 }
 
 // A file that cannot be written brings up a box with the path and the reason, and leaves nothing.
 TEST_F(PictureActionsTest, SaveThatCannotBeWrittenSaysWhyInABox) {
-  runOnBoard(*mzMethodNamed("kabe"), 59, 37, 3141592653);
+  runOnBoard(*maze::methodNamed("kabe"), 59, 37, 3141592653);
   const QString blocked = dir.filePath("missing/maze.png");
   {
-    TSaveAnswer save(blocked, mzSaveChoices()[1]);
+    TSaveAnswer save(blocked, app::saveChoices()[1]);
     press(QKeyCombination(Qt::CTRL, Qt::Key_S));
     EXPECT_EQ(save.answer.shown, 2);
     EXPECT_TRUE(save.boxText.contains(blocked)) << save.boxText.toStdString();

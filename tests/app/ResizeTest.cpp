@@ -1,3 +1,4 @@
+#include "maze/Stats.h"
 #include "tests/app/FormFixture.h"
 
 namespace {
@@ -11,16 +12,16 @@ TEST_F(TResizeTest, GridFollowsTheBoardAndEveryResizeClearsIt) {
   };
   // The column count stays odd: it changes by two every 20 pixels.
   const TCase cases[] = {{609, 59}, {610, 61}, {629, 61}, {630, 63}, {620, 61}};
-  form.Sokudo->setValue(0);
+  Sokudo->setValue(0);
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.width);
-    form.Kabe->click();
+    Kabe->click();
     ASSERT_FALSE(boardClear());
     form.resize(c.width, 400);
-    EXPECT_EQ(form.Board->width(), c.width);
-    EXPECT_EQ(maze.mzCols, c.cols);
-    EXPECT_EQ(maze.mzRows, 37);
-    EXPECT_EQ(maze.Board.Picture.width(), c.width);
+    EXPECT_EQ(Board->width(), c.width);
+    EXPECT_EQ(run().grid().cols(), c.cols);
+    EXPECT_EQ(run().grid().rows(), 37);
+    EXPECT_EQ(controller.picture().width(), c.width);
     EXPECT_TRUE(boardClear());
   }
 }
@@ -34,29 +35,37 @@ TEST_F(TResizeTest, BoardBelowSeventyPixelsHasNoGridAndButtonsStartNothing) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
     form.resize(c.width, c.height);
-    EXPECT_EQ(maze.mzCells != nullptr, c.grid);
+    EXPECT_EQ(run().grid().hasCells(), c.grid);
     if (c.grid) continue;
     for (const TMethod& m : kMethods) {
       SCOPED_TRACE(m.name);
-      (form.*m.button)->click();
-      EXPECT_EQ(maze.mzMode, mmIdle);
+      m.button(form)->click();
+      EXPECT_EQ(run().phase(), maze::Phase::Idle);
       EXPECT_TRUE(boardClear());
       tick();
-      EXPECT_FALSE(form.Timer1->isActive());
+      EXPECT_FALSE(Timer1->isActive());
     }
   }
 }
 
-// A resize in the middle of a run, at each phase of each method, to a larger board or one too
+// Where a run stands when the window is resized: just started by the click (its start pattern
+// laid), some steps in, or searching for the route.
+enum class TMoment { Start, Step, Solve };
+
+// A resize in the middle of a run, at each moment of each method, to a larger board or one too
 // small for a grid.
 struct TMidRun {
   TMethod method;
-  TMzMode phase;  // the mode the run is in when the window is resized
+  TMoment moment;
   QSize size;
 };
 
+const char* momentName(TMoment moment) {
+  return moment == TMoment::Start ? "Start" : moment == TMoment::Solve ? "Solve" : "Step";
+}
+
 void PrintTo(const TMidRun& r, std::ostream* os) {
-  *os << r.method.name << " mode " << int{r.phase} << " to " << r.size.width() << "x"
+  *os << r.method.name << " " << momentName(r.moment) << " to " << r.size.width() << "x"
       << r.size.height();
 }
 
@@ -64,48 +73,49 @@ class TMidRunResizeTest : public TFormTest, public ::testing::WithParamInterface
 
 TEST_P(TMidRunResizeTest, EndsTheRunAndLeavesTheBoardEmpty) {
   const TMidRun& r = GetParam();
-  (form.*r.method.button)->click();
-  if (r.phase == r.method.start) {
-    maze.mzMode = r.method.start;
-  } else if (r.phase == r.method.step) {
+  r.method.button(form)->click();
+  if (r.moment == TMoment::Step) {
     for (int i = 0; i < 10; ++i) tick();
-  } else {
-    for (int i = 0; i < 100000 && maze.mzMode != mmSolve; ++i) tick();
+  } else if (r.moment == TMoment::Solve) {
+    for (int i = 0; i < 100000 && run().phase() != maze::Phase::Solving; ++i) tick();
   }
-  ASSERT_EQ(maze.mzMode, r.phase);
-  ASSERT_TRUE(form.Timer1->isActive());
+  ASSERT_EQ(run().phase(),
+            r.moment == TMoment::Solve ? maze::Phase::Solving : maze::Phase::Generating);
+  ASSERT_EQ(run().stepIndex() == 0, r.moment == TMoment::Start);
+  ASSERT_TRUE(Timer1->isActive());
 
   form.resize(r.size);
-  EXPECT_EQ(maze.mzMode, mmIdle);
+  EXPECT_EQ(run().phase(), maze::Phase::Idle);
   EXPECT_TRUE(boardClear());
 
   // Even in no-wait mode the next tick only stops the timer.
-  form.Sokudo->setValue(0);
+  Sokudo->setValue(0);
   tick();
-  EXPECT_FALSE(form.Timer1->isActive());
-  EXPECT_EQ(maze.mzMode, mmIdle);
+  EXPECT_FALSE(Timer1->isActive());
+  EXPECT_EQ(run().phase(), maze::Phase::Idle);
   EXPECT_TRUE(boardClear());
 
-  if (maze.mzCells) {
-    (form.*r.method.button)->click();
-    const TArea a = mazeArea(maze, r.method.start);
-    EXPECT_EQ(perfectionFault(maze, a), "");
-    EXPECT_EQ(routeFault(maze, a, a.left, a.top, a.right, a.bottom), "");
+  if (run().grid().hasCells()) {
+    r.method.button(form)->click();
+    const maze::Grid& grid = run().grid();
+    const maze::Area a = maze::areaOf(grid, r.method.method());
+    EXPECT_EQ(perfectionFault(grid, a), "");
+    EXPECT_EQ(routeFault(grid, a, {a.left, a.top}, {a.right, a.bottom}), "");
   }
 }
 
 std::vector<TMidRun> midRunCases() {
   std::vector<TMidRun> all;
   for (const TMethod& m : kMethods)
-    for (TMzMode phase : {m.start, m.step, mmSolve})
-      for (QSize size : {QSize(700, 500), QSize(300, 90)}) all.push_back({m, phase, size});
+    for (TMoment moment : {TMoment::Start, TMoment::Step, TMoment::Solve})
+      for (QSize size : {QSize(700, 500), QSize(300, 90)}) all.push_back({m, moment, size});
   return all;
 }
 
 std::string midRunName(const ::testing::TestParamInfo<TMidRun>& info) {
   const TMidRun& r = info.param;
-  const char* phase = r.phase == r.method.start ? "Start" : r.phase == mmSolve ? "Solve" : "Step";
-  return std::string(r.method.name) + phase + (r.size.width() > 600 ? "Grow" : "Shrink");
+  return std::string(r.method.name) + momentName(r.moment) +
+         (r.size.width() > 600 ? "Grow" : "Shrink");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, TMidRunResizeTest, ::testing::ValuesIn(midRunCases()), midRunName);

@@ -1,3 +1,4 @@
+#include "maze/Stats.h"
 #include "tests/app/FormFixture.h"
 
 namespace {
@@ -6,57 +7,61 @@ class TRunTest : public TFormTest, public ::testing::WithParamInterface<TMethod>
 
 TEST_P(TRunTest, NoWaitClickPaintsPerfectMazeAndRouteBeforeReturning) {
   const TMethod& m = GetParam();
-  form.Sokudo->setValue(0);
-  (form.*m.button)->click();
+  Sokudo->setValue(0);
+  m.button(form)->click();
 
-  EXPECT_EQ(maze.mzMode, mmIdle);
-  const TArea a = mazeArea(maze, m.start);
-  EXPECT_EQ(perfectionFault(maze, a), "");
-  EXPECT_EQ(routeFault(maze, a, a.left, a.top, a.right, a.bottom), "");
+  EXPECT_EQ(run().phase(), maze::Phase::Idle);
+  const maze::Grid& grid = run().grid();
+  const maze::Area a = maze::areaOf(grid, m.method());
+  const maze::Point start{a.left, a.top};
+  const maze::Point goal{a.right, a.bottom};
+  EXPECT_EQ(perfectionFault(grid, a), "");
+  EXPECT_EQ(routeFault(grid, a, start, goal), "");
 
-  ASSERT_TRUE(form.Timer1->isActive());
+  ASSERT_TRUE(Timer1->isActive());
   tick();
-  EXPECT_FALSE(form.Timer1->isActive());
+  EXPECT_FALSE(Timer1->isActive());
 
   QApplication::processEvents();
-  const QImage shown = form.Board->grab().toImage();
-  const auto colorAt = [&](int32_t x, int32_t y) {
-    return shown.pixel(cellRect(x, y).center()) | 0xFF000000u;
+  const QImage shown = Board->grab().toImage();
+  const auto colorAt = [&](maze::Point p) {
+    return shown.pixel(cellRect(p.x, p.y).center()) | 0xFF000000u;
   };
-  EXPECT_EQ(colorAt(a.left, a.top), maze.Colors.clRed);
-  EXPECT_EQ(colorAt(a.right, a.bottom), maze.Colors.clRed);
-  EXPECT_EQ(colorAt(1, 1) == maze.Colors.clWindowText, maze.mzGet(1, 1) == ceWall);
+  const pictures::Palette palette;
+  EXPECT_EQ(colorAt(start), palette.red);
+  EXPECT_EQ(colorAt(goal), palette.red);
+  EXPECT_EQ(colorAt({1, 1}) == palette.wall, grid.at(1, 1) == maze::Cell::Wall);
 }
 
 TEST_P(TRunTest, NormalSpeedShowsStartPatternAtOnceAndStepsOnTheNextTick) {
   const TMethod& m = GetParam();
-  form.Sokudo->setValue(30);
+  Sokudo->setValue(30);
 
-  (form.*m.button)->click();
+  m.button(form)->click();
   auto bare = bareAfterStart();
-  EXPECT_EQ(maze.mzMode, m.step);
-  EXPECT_EQ(cells(maze), cells(*bare));
-  ASSERT_TRUE(form.Timer1->isActive());
-  EXPECT_EQ(form.Timer1->interval(), 1000);
+  EXPECT_EQ(run().phase(), maze::Phase::Generating);
+  EXPECT_EQ(cells(controller), cells(*bare));
+  ASSERT_TRUE(Timer1->isActive());
+  EXPECT_EQ(Timer1->interval(), 1000);
   // Started afresh by the click, so the first step is a whole interval away.
-  EXPECT_GT(form.Timer1->remainingTime(), 500);
+  EXPECT_GT(Timer1->remainingTime(), 500);
 
-  bare->mzMake();
+  bare->step();
   tick();
-  EXPECT_EQ(cells(maze), cells(*bare));
-  EXPECT_EQ(hashBitmap(maze), hashBitmap(*bare));
+  EXPECT_EQ(cells(controller), cells(*bare));
+  EXPECT_EQ(hashBitmap(controller), hashBitmap(*bare));
 }
 
 TEST_P(TRunTest, ClickDuringRunStartsAfresh) {
   const TMethod& m = GetParam();
-  form.Kabe->click();
+  Kabe->click();
   for (int i = 0; i < 20; ++i) tick();
 
-  (form.*m.button)->click();
+  m.button(form)->click();
   auto bare = bareAfterStart();
-  EXPECT_EQ(maze.mzMode, m.step);
-  EXPECT_EQ(cells(maze), cells(*bare));
-  EXPECT_EQ(hashBitmap(maze), hashBitmap(*bare));
+  EXPECT_EQ(run().phase(), maze::Phase::Generating);
+  EXPECT_EQ(cells(controller), cells(*bare));
+  EXPECT_EQ(hashBitmap(controller), hashBitmap(*bare));
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, TRunTest, ::testing::ValuesIn(kMethods), methodName);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -8,6 +9,7 @@
 
 #include "app/Application.h"
 #include "app/MainForm.h"
+#include "app/RunController.h"
 
 namespace {
 
@@ -16,36 +18,44 @@ namespace {
 // open, resizes in the middle of runs, then closing the window. The checks also run it under
 // valgrind to show that it leaves nothing behind.
 TEST(SessionTest, WholeWindowSessionEndsWithSuccess) {
-  auto& app = *static_cast<TMazeApplication*>(QCoreApplication::instance());
-  const int code = app.run([] {
-    TmazeTest form;
+  auto& application = *static_cast<app::Application*>(QCoreApplication::instance());
+  const int code = application.run([] {
+    app::TmazeTest form;
     form.show();
+    app::RunController& controller = form.controller();
+    auto* Bou = form.findChild<QPushButton*>(QStringLiteral("Bou"));
+    auto* Ana = form.findChild<QPushButton*>(QStringLiteral("Ana"));
+    auto* Kabe = form.findChild<QPushButton*>(QStringLiteral("Kabe"));
+    auto* Sokudo = form.findChild<QScrollBar*>(QStringLiteral("Sokudo"));
+    auto* Board = form.findChild<QWidget*>(QStringLiteral("Board"));
     const std::vector<std::function<void()>> acts = {
-        [&] { form.Sokudo->setValue(0); },
-        [&] { form.Bou->click(); },
-        [&] { form.Ana->click(); },
-        [&] { form.Kabe->click(); },
-        [&] { form.Sokudo->setValue(1); },
-        [&] { form.Kabe->click(); },
+        [&] { Sokudo->setValue(0); },
+        [&] { Bou->click(); },
+        [&] { Ana->click(); },
+        [&] { Kabe->click(); },
+        [&] { Sokudo->setValue(1); },
+        [&] { Kabe->click(); },
         [&] { form.resize(800, 500); },
-        [&] { form.Ana->click(); },
-        [&] { form.Sokudo->setValue(10); },
-        [&] { form.Bou->click(); },
-        [&] { form.runPause(); },
-        [&] { form.runBack(); },
-        [&] { form.runHome(); },
+        [&] { Ana->click(); },
+        [&] { Sokudo->setValue(10); },
+        [&] { Bou->click(); },
+        [&] { controller.pauseOrResume(); },
+        [&] { controller.back(); },
+        [&] { controller.home(); },
         [&] {
-          form.showBoardMenu({10, 10});
+          const QPoint at(10, 10);
+          QContextMenuEvent event(QContextMenuEvent::Mouse, at, Board->mapToGlobal(at));
+          QApplication::sendEvent(Board, &event);
         },
-        [&] { form.runForward(); },
-        [&] { form.runPause(); },
-        [&] { form.runEnd(); },
-        [&] { form.runReplay(); },
+        [&] { controller.forward(); },
+        [&] { controller.pauseOrResume(); },
+        [&] { controller.end(); },
+        [&] { controller.replay(); },
         [&] { form.resize(60, 60); },
-        [&] { form.Kabe->click(); },
+        [&] { Kabe->click(); },
         [&] { form.resize(600, 400); },
-        [&] { form.Sokudo->setValue(0); },
-        [&] { form.Ana->click(); },
+        [&] { Sokudo->setValue(0); },
+        [&] { Ana->click(); },
         [&] { form.close(); },
     };
     // Each act comes a little after the one before, with the timer ticking in between.

@@ -13,43 +13,43 @@ using TSpeedTest = TFormTest;
 
 TEST_F(TSpeedTest, EveryPositionGivesItsInterval) {
   for (int position = 30; position >= 1; --position) {
-    form.Sokudo->setValue(position);
-    EXPECT_EQ(form.Timer1->interval(), kIntervals[position]) << "position " << position;
-    EXPECT_FALSE(maze.mzFast) << "position " << position;
+    Sokudo->setValue(position);
+    EXPECT_EQ(Timer1->interval(), kIntervals[position]) << "position " << position;
+    EXPECT_FALSE(controller.noWait()) << "position " << position;
   }
 }
 
 TEST_F(TSpeedTest, NoWaitKeepsTheIntervalAndAnyOtherPositionEndsIt) {
-  form.Sokudo->setValue(7);
-  form.Sokudo->setValue(0);
-  EXPECT_TRUE(maze.mzFast);
-  EXPECT_EQ(form.Timer1->interval(), 5);
-  form.Sokudo->setValue(4);
-  EXPECT_FALSE(maze.mzFast);
-  EXPECT_EQ(form.Timer1->interval(), 3);
+  Sokudo->setValue(7);
+  Sokudo->setValue(0);
+  EXPECT_TRUE(controller.noWait());
+  EXPECT_EQ(Timer1->interval(), 5);
+  Sokudo->setValue(4);
+  EXPECT_FALSE(controller.noWait());
+  EXPECT_EQ(Timer1->interval(), 3);
 }
 
 TEST_F(TSpeedTest, PositionsOutsideTheTableAreClamped) {
-  form.Sokudo->setRange(-10, 40);
-  form.Sokudo->setValue(40);
-  EXPECT_EQ(form.Timer1->interval(), 1000);
-  EXPECT_FALSE(maze.mzFast);
-  form.Sokudo->setValue(-10);
-  EXPECT_TRUE(maze.mzFast);
-  EXPECT_EQ(form.Timer1->interval(), 1000);
+  Sokudo->setRange(-10, 40);
+  Sokudo->setValue(40);
+  EXPECT_EQ(Timer1->interval(), 1000);
+  EXPECT_FALSE(controller.noWait());
+  Sokudo->setValue(-10);
+  EXPECT_TRUE(controller.noWait());
+  EXPECT_EQ(Timer1->interval(), 1000);
 }
 
 TEST_F(TSpeedTest, ChangingSpeedNeverStartsOrStopsTheTimer) {
-  form.Sokudo->setValue(10);
-  EXPECT_FALSE(form.Timer1->isActive());
+  Sokudo->setValue(10);
+  EXPECT_FALSE(Timer1->isActive());
 
-  form.Bou->click();
-  ASSERT_TRUE(form.Timer1->isActive());
-  form.Sokudo->setValue(25);
-  EXPECT_TRUE(form.Timer1->isActive());
-  EXPECT_EQ(form.Timer1->interval(), 316);
-  form.Sokudo->setValue(0);
-  EXPECT_TRUE(form.Timer1->isActive());
+  Bou->click();
+  ASSERT_TRUE(Timer1->isActive());
+  Sokudo->setValue(25);
+  EXPECT_TRUE(Timer1->isActive());
+  EXPECT_EQ(Timer1->interval(), 316);
+  Sokudo->setValue(0);
+  EXPECT_TRUE(Timer1->isActive());
 }
 
 // Moving the bar to no-wait while a run is under way means the rest of it now, before any tick;
@@ -57,23 +57,23 @@ TEST_F(TSpeedTest, ChangingSpeedNeverStartsOrStopsTheTimer) {
 TEST_F(TSpeedTest, NoWaitDuringARunFinishesItAtOnce) {
   for (const TMethod& m : kMethods) {
     SCOPED_TRACE(m.name);
-    form.Sokudo->setValue(20);
-    (form.*m.button)->click();
+    Sokudo->setValue(20);
+    m.button(form)->click();
     for (int i = 0; i < 10; ++i) tick();
-    form.Sokudo->setValue(0);
-    EXPECT_EQ(maze.mzMode, mmIdle);
-    EXPECT_EQ(cells(maze), cells(*bareAfter(-1)));
+    Sokudo->setValue(0);
+    EXPECT_EQ(run().phase(), maze::Phase::Idle);
+    EXPECT_EQ(cells(controller), cells(*bareAfter(-1)));
 
-    form.Sokudo->setValue(20);
-    (form.*m.button)->click();
+    Sokudo->setValue(20);
+    m.button(form)->click();
     for (int i = 0; i < 10; ++i) tick();
-    form.runPause();
-    form.Sokudo->setValue(0);
-    EXPECT_EQ(maze.mzMode, m.step);
-    EXPECT_EQ(maze.mzStepIndex(), 10);
-    form.runPause();
-    EXPECT_EQ(maze.mzMode, mmIdle) << "resumed at no-wait";
-    EXPECT_EQ(cells(maze), cells(*bareAfter(-1)));
+    controller.pauseOrResume();
+    Sokudo->setValue(0);
+    EXPECT_EQ(run().phase(), maze::Phase::Generating);
+    EXPECT_EQ(run().stepIndex(), 10);
+    controller.pauseOrResume();
+    EXPECT_EQ(run().phase(), maze::Phase::Idle) << "resumed at no-wait";
+    EXPECT_EQ(cells(controller), cells(*bareAfter(-1)));
   }
 }
 
@@ -85,16 +85,16 @@ TEST_F(TSpeedTest, DraggedBarShowsItsPaceBesideTheHandle) {
   const TCase cases[] = {{0, "待ちなし"},    {1, "1 ms/手"},   {4, "3 ms/手"},    {20, "100 ms/手"},
                          {30, "1000 ms/手"}, {-5, "待ちなし"}, {31, "1000 ms/手"}};
   for (const TCase& c : cases)
-    EXPECT_EQ(speedTip(c.position), QString::fromUtf8(c.tip)) << c.position;
+    EXPECT_EQ(app::speedTip(c.position), QString::fromUtf8(c.tip)) << c.position;
 
-  form.Sokudo->setSliderDown(true);
-  form.Sokudo->setSliderPosition(10);
+  Sokudo->setSliderDown(true);
+  Sokudo->setSliderPosition(10);
   EXPECT_TRUE(QToolTip::isVisible());
   EXPECT_EQ(QToolTip::text(), QStringLiteral("10 ms/手"));
-  EXPECT_EQ(form.Timer1->interval(), 10);
-  form.Sokudo->setSliderDown(false);
+  EXPECT_EQ(Timer1->interval(), 10);
+  Sokudo->setSliderDown(false);
   EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
-  EXPECT_EQ(form.Sokudo->toolTip(), QStringLiteral("迷路の生成速度"));
+  EXPECT_EQ(Sokudo->toolTip(), QStringLiteral("迷路の生成速度"));
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 
 namespace {
 
-TMazeApplication& app() { return *static_cast<TMazeApplication*>(QCoreApplication::instance()); }
+app::Application& application() {
+  return *static_cast<app::Application*>(QCoreApplication::instance());
+}
 
 // An object whose event handler throws what it is told to.
 class TThrower final : public QObject {
@@ -31,7 +33,7 @@ class TThrower final : public QObject {
 TEST(StartupTest, ApplicationAndWindowCarryTheirOwnTitles) {
   EXPECT_EQ(QApplication::applicationName(), QStringLiteral("迷路生成法のテスト"));
   EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("迷路生成法のテスト"));
-  TmazeTest form;
+  app::TmazeTest form;
   EXPECT_EQ(form.windowTitle(), QStringLiteral("迷路生成のテスト"));
 }
 
@@ -66,13 +68,13 @@ TEST(StartupTest, WindowIconIsTheMazeDrawnAtEverySize) {
     EXPECT_EQ(at(0, 0), QColor(Qt::black));
     EXPECT_EQ(at(3, 1), QColor(Qt::white));
   }
-  TmazeTest form;
+  app::TmazeTest form;
   EXPECT_EQ(form.windowIcon().cacheKey(), icon.cacheKey());
 }
 
 TEST(StartupTest, ClosingTheWindowEndsTheProgramWithSuccess) {
-  const int code = app().run([] {
-    TmazeTest form;
+  const int code = application().run([] {
+    app::TmazeTest form;
     form.show();
     QTimer::singleShot(0, &form, &QWidget::close);
     return QApplication::exec();
@@ -92,17 +94,17 @@ void PrintTo(const TEscape& e, std::ostream* os) { *os << e.name; }
 class TEscapeTest : public ::testing::TestWithParam<TEscape> {
  protected:
   void SetUp() override {
-    app().setErrorBox([this](const QString& message) { shown.push_back(message); });
+    application().setErrorBox([this](const QString& message) { shown.push_back(message); });
   }
-  void TearDown() override { app().setErrorBox(nullptr); }
+  void TearDown() override { application().setErrorBox(nullptr); }
 
   std::vector<QString> shown;
 };
 
 TEST_P(TEscapeTest, IsShownInTheErrorBoxAndTheProgramFails) {
   const TEscape& e = GetParam();
-  const int code = app().run([&] {
-    TmazeTest form;
+  const int code = application().run([&] {
+    app::TmazeTest form;
     form.show();
     TThrower thrower(e.raise);
     if (!e.inHandler) e.raise();
@@ -140,7 +142,7 @@ TEST(StartupTest, RealErrorBoxIsCriticalWithTheMessageAndTitle) {
     box->accept();
   });
   dismiss.start(0);
-  const int code = app().run([]() -> int { throw std::runtime_error("壊れました"); });
+  const int code = application().run([]() -> int { throw std::runtime_error("壊れました"); });
   dismiss.stop();
   EXPECT_NE(code, 0);
   EXPECT_EQ(text, QStringLiteral("壊れました"));

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/MainForm.h"
+#include "app/RunController.h"
+#include "maze/Run.h"
 
 // A single-shot precise timer calling slot after ms milliseconds, owned by the caller.
 template <class Slot>
@@ -27,49 +29,49 @@ inline void runEventLoopFor(int ms) {
   loop.exec();
 }
 
-// What the core looks like at one moment: its mode and cursor.
+// What the run looks like at one moment: its phase and cursor.
 struct TCoreState {
-  int8_t mode = mmIdle;
-  int32_t x = 0;
-  int32_t y = 0;
+  maze::Phase phase = maze::Phase::Idle;
+  maze::Point cursor;
 };
 
-// One tick of the window's timer as the real event loop delivered it: the core just before the
-// window's handler ran and just after, and whether the timer was still running then.
+// One tick of the window's timer as the real event loop delivered it: the run just before the
+// controller's slot ran and just after, and whether the timer was still running then.
 struct TTick {
   TCoreState before;
   TCoreState after;
   bool activeAfter = false;
 };
 
-// Watches every tick of the form's Timer1 without calling the handler itself. The timer event
+// Watches every tick of the window's Timer1 without calling the slot itself. The timer event
 // passes this filter before the QTimer turns it into its timeout signal, and the slot connected
-// here runs after the form's own, which was connected when the form was built.
+// here runs after the controller's own, which was connected when the controller was built.
 class TTickWatch final : public QObject {
  public:
-  explicit TTickWatch(TmazeTest& form) : form_(form) {
-    form.Timer1->installEventFilter(this);
-    connect(form.Timer1, &QTimer::timeout, this, [this] {
-      ticks.push_back({before_, state(), form_.Timer1->isActive()});
+  explicit TTickWatch(app::TmazeTest& form)
+      : controller_(form.controller()), timer_(form.findChild<QTimer*>(QStringLiteral("Timer1"))) {
+    timer_->installEventFilter(this);
+    connect(timer_, &QTimer::timeout, this, [this] {
+      ticks.push_back({before_, state(), timer_->isActive()});
       if (onTick) onTick(ticks.back());
     });
   }
 
   TCoreState state() const {
-    const TMaze& maze = form_.maze();
-    return {maze.mzMode, maze.mzX, maze.mzY};
+    const maze::Run& run = controller_.run();
+    return {run.phase(), run.cursor()};
   }
 
   // Runs the event loop until the timer stops after a tick, at most maxTicks ticks have come, or
   // patienceMs have passed, whichever is first.
   void runUntilStopped(size_t maxTicks, int patienceMs) {
     QEventLoop loop;
-    const auto quitWhenDone = connect(form_.Timer1, &QTimer::timeout, &loop, [&] {
-      if (!form_.Timer1->isActive() || ticks.size() >= maxTicks) loop.quit();
+    const auto quitWhenDone = connect(timer_, &QTimer::timeout, &loop, [&] {
+      if (!timer_->isActive() || ticks.size() >= maxTicks) loop.quit();
     });
     QTimer patience;
     startAlarm(patience, patienceMs, &loop, [&loop] { loop.quit(); });
-    if (form_.Timer1->isActive()) loop.exec();
+    if (timer_->isActive()) loop.exec();
     disconnect(quitWhenDone);
   }
 
@@ -79,11 +81,12 @@ class TTickWatch final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == form_.Timer1 && event->type() == QEvent::Timer) before_ = state();
+    if (watched == timer_ && event->type() == QEvent::Timer) before_ = state();
     return false;
   }
 
  private:
-  TmazeTest& form_;
+  const app::RunController& controller_;
+  QTimer* timer_;
   TCoreState before_;
 };

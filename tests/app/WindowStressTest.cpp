@@ -26,18 +26,17 @@ class TWindowStressTest : public TKeyFormTest {
     TKeyFormTest::SetUp();
     seed = fromEnvironment("MAZE_WINDOW_STRESS_SEED", 11);
     random.seed(seed);
-    maze.mzRng.pin(seed);
+    controller.pinNumbers(seed);
     watch.onTick = [this](const TTick& tick) { checkTick(tick); };
   }
 
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
 
-  std::string click(QPushButton* TmazeTest::*button, TMzMode start, const char* name) {
-    method = start;
+  std::string click(const TMethod& m) {
     sawFinished = false;
-    (form.*button)->click();
-    if (!form.Timer1->isActive()) noteFault("timer off after a click");
-    return std::string("click ") + name;
+    m.button(form)->click();
+    if (!Timer1->isActive()) noteFault("timer off after a click");
+    return std::string("click ") + m.name;
   }
 
   // A key of the run's actions; those that open a dialog are left out, as it would wait for an
@@ -51,7 +50,7 @@ class TWindowStressTest : public TKeyFormTest {
   std::string speed() {
     // Mostly the fastest positions, so that runs get to finish between the clicks.
     const int position = below(4) == 0 ? below(31) : below(6);
-    form.Sokudo->setValue(position);
+    Sokudo->setValue(position);
     return "speed " + std::to_string(position);
   }
 
@@ -78,15 +77,15 @@ class TWindowStressTest : public TKeyFormTest {
 
   void finished() {
     ++finishedRuns;
-    const TBitmap& picture = maze.Board.Picture;
-    noteFault(pictureFault(maze, {0, 0, picture.width(), picture.height()}));
-    noteFault(finishedFault(maze, method));
+    const pictures::Bitmap& picture = controller.picture();
+    noteFault(pictureFault(controller, {0, 0, picture.width(), picture.height()}));
+    noteFault(finishedFault(controller));
   }
 
   void checkTick(const TTick& tick) {
-    if (tick.before.mode == mmIdle && tick.activeAfter)
+    if (tick.before.phase == maze::Phase::Idle && tick.activeAfter)
       noteFault("timer still running after a tick that found no run");
-    if (tick.after.mode != mmIdle && !tick.activeAfter)
+    if (tick.after.phase != maze::Phase::Idle && !tick.activeAfter)
       noteFault("timer stopped with a run under way");
   }
 
@@ -94,25 +93,26 @@ class TWindowStressTest : public TKeyFormTest {
   // cursor's outline or the distances, which stand over the squares of cells that are not wall.
   bool overlaid(int x, int y) const {
     const QPoint at(x, y);
-    if (form.Board->pausedLabel() && form.Board->pausedLabelRect().contains(at)) return true;
-    if (form.Board->cursorOutlineRect().contains(at)) return true;
-    if (!form.Board->distancesShown()) return false;
-    const int cx = x - maze.mzOrgX;
-    const int cy = y - maze.mzOrgY;
-    if (cx < 0 || cy < 0 || cx % TMaze::kPitch >= TMaze::kFill ||
-        cy % TMaze::kPitch >= TMaze::kFill)
+    if (Board->pausedLabel() && Board->pausedLabelRect().contains(at)) return true;
+    if (Board->cursorOutlineRect().contains(at)) return true;
+    if (!Board->distancesShown()) return false;
+    using pictures::BoardLayout;
+    const int cx = x - controller.layout().originX;
+    const int cy = y - controller.layout().originY;
+    if (cx < 0 || cy < 0 || cx % BoardLayout::kPitch >= BoardLayout::kFill ||
+        cy % BoardLayout::kPitch >= BoardLayout::kFill)
       return false;
-    return maze.mzGet(cx / TMaze::kPitch, cy / TMaze::kPitch) != ceWall;
+    return run().grid().at(cx / BoardLayout::kPitch, cy / BoardLayout::kPitch) != maze::Cell::Wall;
   }
 
   // What the board shows on the screen, pixel for pixel where the bitmap has pixels, but for what
   // is drawn over it: a stale overlay, left where none should be now, still shows as a fault.
   std::string screenFault() {
-    const TBitmap& picture = maze.Board.Picture;
-    if (form.Board->size() != QSize(picture.width(), picture.height()))
+    const pictures::Bitmap& picture = controller.picture();
+    if (Board->size() != QSize(picture.width(), picture.height()))
       return "bitmap of " + std::to_string(picture.width()) + "x" +
-             std::to_string(picture.height()) + " on a board of " +
-             std::to_string(form.Board->width()) + "x" + std::to_string(form.Board->height());
+             std::to_string(picture.height()) + " on a board of " + std::to_string(Board->width()) +
+             "x" + std::to_string(Board->height());
     if (picture.width() == 0 || picture.height() == 0) return {};
     // On the offscreen platform the window's backing store is a plain image: what the repaints
     // have left there, read in place rather than copied for every event.
@@ -120,7 +120,7 @@ class TWindowStressTest : public TKeyFormTest {
     const auto* shown = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
     if (!shown || shown->format() != QImage::Format_RGB32)
       return "the window's backing store is not an RGB32 image";
-    const QPoint origin = form.Board->pos();
+    const QPoint origin = Board->pos();
     if (shown->width() < origin.x() + picture.width() ||
         shown->height() < origin.y() + picture.height())
       return "the screen shows " + std::to_string(shown->width()) + "x" +
@@ -144,23 +144,23 @@ class TWindowStressTest : public TKeyFormTest {
     // Repaints asked for by a tick that came during processEvents.
     QCoreApplication::sendPostedEvents();
     if (!fault.empty()) return fault;
-    std::string found = modeFault(maze);
-    const TRunStanding standing = runStanding(maze);
-    if (found.empty() && standing == TRunStanding::Running && !form.Timer1->isActive())
+    std::string found = phaseFault(controller);
+    const app::Standing standing = controller.standing();
+    if (found.empty() && standing == app::Standing::Running && !Timer1->isActive())
       found = "a run under way with the timer off";
-    if (found.empty() && standing == TRunStanding::Paused && form.Timer1->isActive())
+    if (found.empty() && standing == app::Standing::Paused && Timer1->isActive())
       found = "a paused run with the timer on";
-    if (standing == TRunStanding::Finished && !sawFinished) finished();
-    sawFinished = standing == TRunStanding::Finished;
+    if (standing == app::Standing::Finished && !sawFinished) finished();
+    sawFinished = standing == app::Standing::Finished;
     if (!fault.empty()) return fault;
     // The screen is compared whole; the bitmap against the cells whole on small boards and at the
     // end of every run, by samples in between.
-    const TBitmap& picture = maze.Board.Picture;
+    const pictures::Bitmap& picture = controller.picture();
     if (found.empty()) {
-      const TRect all{0, 0, picture.width(), picture.height()};
+      const pictures::Rect all{0, 0, picture.width(), picture.height()};
       found = static_cast<int64_t>(picture.width()) * picture.height() <= kFullCheckPixels
-                  ? pictureFault(maze, all)
-                  : pictureSampleFault(maze, all, sampler, 256);
+                  ? pictureFault(controller, all)
+                  : pictureSampleFault(controller, all, sampler, 256);
     }
     if (found.empty()) found = screenFault();
     return found;
@@ -179,16 +179,15 @@ class TWindowStressTest : public TKeyFormTest {
   std::mt19937_64 random;
   std::mt19937 sampler{7};
   TTickWatch watch{form};
-  TMzMode method = mmIdle;
   std::string fault;
   bool sawFinished = false;  // the run on the board was checked as finished
   int64_t finishedRuns = 0;
 };
 
 const TWindowStressTest::TEventKind TWindowStressTest::kEvents[] = {
-    {4, [](TWindowStressTest& t) { return t.click(&TmazeTest::Bou, mmBouStart, "Bou"); }},
-    {4, [](TWindowStressTest& t) { return t.click(&TmazeTest::Ana, mmAnaStart, "Ana"); }},
-    {4, [](TWindowStressTest& t) { return t.click(&TmazeTest::Kabe, mmKabeStart, "Kabe"); }},
+    {4, [](TWindowStressTest& t) { return t.click(kMethods[0]); }},
+    {4, [](TWindowStressTest& t) { return t.click(kMethods[1]); }},
+    {4, [](TWindowStressTest& t) { return t.click(kMethods[2]); }},
     {6, [](TWindowStressTest& t) { return t.speed(); }},
     {3, [](TWindowStressTest& t) { return t.resize(); }},
     {32, [](TWindowStressTest& t) { return t.wait(); }},
@@ -223,11 +222,11 @@ TEST_F(TWindowStressTest, RandomUserKeepsBoardTimerAndMazeInStep) {
   }
   // Whatever was going on comes to rest once nobody interferes: the next tick, at 1 ms, finishes
   // it at no-wait and the one after stops the timer.
-  form.Sokudo->setValue(1);
-  form.Sokudo->setValue(0);
+  Sokudo->setValue(1);
+  Sokudo->setValue(0);
   watch.runUntilStopped(watch.ticks.size() + 4, 10000);
   ASSERT_EQ(check(), "") << "seed " << seed << ", after the last event";
-  EXPECT_FALSE(form.Timer1->isActive());
+  EXPECT_FALSE(Timer1->isActive());
   std::cout << events << " events, " << watch.ticks.size() << " ticks, " << finishedRuns
             << " finished runs (seed " << seed << ")\n";
   EXPECT_GT(watch.ticks.size(), events / 10) << "the timer should tick between the events";

@@ -6,6 +6,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Test discovery runs this too, outside CTest's environment.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  TMazeApplication app(argc, argv);
+  app::Application app(argc, argv);
   return RUN_ALL_TESTS();
 }

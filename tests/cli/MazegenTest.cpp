@@ -159,7 +159,7 @@ TEST_F(MazegenTest, FreshNumberIsReportedAndRepeatsTheMaze) {
 // Every method of the table by its id and by its Japanese name; a size rounded down to odd
 // numbers as the window does it; the puzzle is the answer without its route.
 TEST_F(MazegenTest, MethodsByIdOrNameAndSizesRoundedDown) {
-  for (const TMzMethod* m : allMethods()) {
+  for (const maze::Method* m : allMethods()) {
     SCOPED_TRACE(m->id);
     const QStringList rest = {"-s", "60x38", "-n", "123", "-a", "-"};
     const TRun byId = mazegen(QStringList{"-m", m->id} + rest);
@@ -201,23 +201,24 @@ TEST_F(MazegenTest, ExtensionPicksTheFormat) {
   EXPECT_EQ(puzzle.size(), QSize(177, 111));
   const QImage answer(dir.filePath("a.PNG"));
   EXPECT_EQ(answer.size(), QSize(177, 111));
-  auto maze = finishedMaze(*mzMethodNamed("kabe"), 59, 37, 3141592653);
-  EXPECT_EQ(pictureFault(answer, *maze, TPictureKind::Answer, 3, 3), "");
-  EXPECT_EQ(pictureFault(puzzle, *maze, TPictureKind::Puzzle, 3, 3), "");
+  const auto painted = finishedMaze(*maze::methodNamed("kabe"), 59, 37, 3141592653);
+  const maze::Grid& grid = painted->run.grid();
+  EXPECT_EQ(pictureFault(answer, grid, pictures::PictureKind::Answer, 3, 3), "");
+  EXPECT_EQ(pictureFault(puzzle, grid, pictures::PictureKind::Puzzle, 3, 3), "");
   EXPECT_EQ(pdfPageCount(contents("both.pdf")), 2);
 }
 
 // A file that cannot be written: status 1 and the reason; nothing partial left, an earlier file
 // untouched.
 TEST_F(MazegenTest, UnwritableOutputExitsWithOneAndLeavesNoPartialFile) {
-  const QStringList maze = {"-m", "bou", "-s", "59x37", "-n", "1"};
-  TRun run = mazegen(maze + QStringList{"-o", "missing/p.png"});
+  const QStringList options = {"-m", "bou", "-s", "59x37", "-n", "1"};
+  TRun run = mazegen(options + QStringList{"-o", "missing/p.png"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "mazegen: cannot write missing/p.png: No such file or directory\n");
   EXPECT_TRUE(entries().isEmpty());
 
   ASSERT_TRUE(QDir(dir.path()).mkdir("taken.svg"));
-  run = mazegen(maze + QStringList{"-a", "taken.svg"});
+  run = mazegen(options + QStringList{"-a", "taken.svg"});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.startsWith("mazegen: cannot write taken.svg: ")) << run.err.toStdString();
   EXPECT_TRUE(QFileInfo(dir.filePath("taken.svg")).isDir());
@@ -228,7 +229,7 @@ TEST_F(MazegenTest, UnwritableOutputExitsWithOneAndLeavesNoPartialFile) {
     earlier.write("earlier contents");
   }
   // The disk fills during the write: a file size limit does that even for root.
-  run = mazegen(maze + QStringList{"-a", "earlier.txt"}, "trap '' XFSZ; ulimit -f 1");
+  run = mazegen(options + QStringList{"-a", "earlier.txt"}, "trap '' XFSZ; ulimit -f 1");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
             "mazegen: cannot write earlier.txt: " + QByteArray(std::strerror(EFBIG)) + "\n");
@@ -236,7 +237,7 @@ TEST_F(MazegenTest, UnwritableOutputExitsWithOneAndLeavesNoPartialFile) {
   EXPECT_EQ(entries(), (QStringList{"earlier.txt", "taken.svg"}));
 
   for (const QStringList& out : {QStringList{"-o", "-"}, QStringList{"--stats"}}) {
-    run = mazegen(maze + out, {}, "/dev/full");
+    run = mazegen(options + out, {}, "/dev/full");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "mazegen: cannot write -: " + QByteArray(std::strerror(ENOSPC)) + "\n");
   }
@@ -256,10 +257,11 @@ TEST_F(MazegenTest, SizeBeyondTheMemoryIsRefusedUpFront) {
 TEST_F(MazegenTest, StatsAreThoseOfTheMazeMade) {
   for (const char* id : {"bou", "ana", "kabe", "wilson", "division"}) {
     SCOPED_TRACE(id);
-    const TMazeStats want = mzStatistics(*finishedMaze(*mzMethodNamed(id), 41, 29, 271828));
-    const QStringList maze = {"-m", id, "-s", "41x29", "-n", "271828", "--stats"};
-    const TRun text = mazegen(maze);
-    const TRun json = mazegen(maze + QStringList{"--json"});
+    const maze::Statistics want =
+        maze::statistics(finishedMaze(*maze::methodNamed(id), 41, 29, 271828)->run);
+    const QStringList options = {"-m", id, "-s", "41x29", "-n", "271828", "--stats"};
+    const TRun text = mazegen(options);
+    const TRun json = mazegen(options + QStringList{"--json"});
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
     ASSERT_EQ(json.status, 0) << json.err.toStdString();
     EXPECT_TRUE(text.err.isEmpty() && json.err.isEmpty());
@@ -278,8 +280,8 @@ TEST_F(MazegenTest, StatsAreThoseOfTheMazeMade) {
     const QJsonObject figures =
         QJsonDocument::fromJson(json.out, &error).object()["statistics"].toObject();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-    EXPECT_EQ(static_cast<size_t>(figures.size()), mzStatisticList().size());
-    for (const TMzStatistic& s : mzStatisticList()) {
+    EXPECT_EQ(static_cast<size_t>(figures.size()), maze::statisticList().size());
+    for (const maze::Statistic& s : maze::statisticList()) {
       SCOPED_TRACE(s.id);
       const double value = s.value(want);
       EXPECT_DOUBLE_EQ(figures[s.id].toDouble(-1), value);
@@ -296,7 +298,7 @@ TEST_F(MazegenTest, CompareHasARowPerMethodWithTheCoresFigures) {
   ASSERT_EQ(text.status, 0) << text.err.toStdString();
   EXPECT_TRUE(text.err.isEmpty()) << "no progress bar off a terminal";
   const QList<QByteArray> lines = text.out.trimmed().split('\n');
-  const auto methods = mzMethods();
+  const auto methods = maze::methods();
   ASSERT_EQ(static_cast<size_t>(lines.size()), 2 + methods.size()) << text.out.toStdString();
   EXPECT_EQ(lines[0], "21x15, maze numbers 5 to 7 of each method: mean ± standard deviation");
   EXPECT_TRUE(lines[1].simplified().startsWith("method rooms passages dead_ends"));
@@ -311,17 +313,17 @@ TEST_F(MazegenTest, CompareHasARowPerMethodWithTheCoresFigures) {
   EXPECT_EQ(table["first_number"].toInt(), 5);
   EXPECT_EQ(table["count"].toInt(), 3);
   const std::atomic<bool> goOn{false};
-  const TMzComparison want = mzCompare({21, 15, 3, 5, 1}, goOn);
+  const maze::Comparison want = maze::compare({21, 15, 3, 5, 1}, goOn);
   const QJsonArray rows = table["methods"].toArray();
   ASSERT_EQ(static_cast<size_t>(rows.size()), want.methods.size());
   for (size_t m = 0; m < want.methods.size(); ++m) {
     const QJsonObject row = rows[static_cast<qsizetype>(m)].toObject();
     EXPECT_EQ(row["method"].toString(), want.methods[m].method->id);
     const QJsonObject figures = row["statistics"].toObject();
-    for (size_t f = 0; f < mzStatisticList().size(); ++f) {
-      const QJsonObject got = figures[mzStatisticList()[f].id].toObject();
-      const TMzSummary& s = want.methods[m].figures[f];
-      SCOPED_TRACE(std::string(want.methods[m].method->id) + " " + mzStatisticList()[f].id);
+    for (size_t f = 0; f < maze::statisticList().size(); ++f) {
+      const QJsonObject got = figures[maze::statisticList()[f].id].toObject();
+      const maze::Summary& s = want.methods[m].figures[f];
+      SCOPED_TRACE(std::string(want.methods[m].method->id) + " " + maze::statisticList()[f].id);
       EXPECT_DOUBLE_EQ(got["mean"].toDouble(-1), s.mean);
       EXPECT_DOUBLE_EQ(got["sd"].toDouble(-1), s.sd);
       EXPECT_DOUBLE_EQ(got["min"].toDouble(-1), s.min);

@@ -16,54 +16,65 @@
 
 namespace {
 
+using pictures::MazeView;
+using pictures::PictureFormat;
+using pictures::PictureKind;
+using pictures::writePicture;
+
 QByteArray contents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class FileTest : public testing::TestWithParam<TPictureFormat> {
+class FileTest : public testing::TestWithParam<PictureFormat> {
  protected:
-  QString ext() const { return mzExtensionOf(GetParam()); }
+  QString ext() const { return pictures::extensionOf(GetParam()); }
   QStringList entries() const {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
   }
 
   QTemporaryDir dir;
-  std::unique_ptr<TMaze> maze = finishedMaze(*mzMethodNamed("kabe"), 59, 37, 3141592653);
+  std::unique_ptr<PaintedRun> painted =
+      finishedMaze(*maze::methodNamed("kabe"), 59, 37, 3141592653);
+  const MazeView view = MazeView::of(painted->run);
 };
 
 // What was written is what was asked for: read back from the file, each format shows the maze.
 TEST_P(FileTest, WrittenFileReadsBackAsTheMaze) {
-  const QString path = dir.filePath(mzPictureName(*maze, GetParam()));
+  const QString path = dir.filePath(pictures::pictureName(view, GetParam()));
   EXPECT_EQ(QFileInfo(path).fileName(), "kabe-59x37-3141592653." + ext());
-  ASSERT_EQ(mzWritePicture(*maze, path, GetParam(), TPictureKind::Puzzle), "");
+  ASSERT_EQ(writePicture(view, path, GetParam(), PictureKind::Puzzle), "");
   EXPECT_EQ(entries(), QStringList{QFileInfo(path).fileName()});  // no temporary file left
   switch (GetParam()) {
-    case TPictureFormat::Png: EXPECT_EQ(boardFault(QImage(path), *maze, true), ""); break;
-    case TPictureFormat::Svg: {
+    case PictureFormat::Png:
+      EXPECT_EQ(
+          boardFault(QImage(path), painted->painter.picture(), painted->painter.layout(), true),
+          "");
+      break;
+    case PictureFormat::Svg: {
       QSvgRenderer svg(path);
       QImage shown(59, 37, QImage::Format_RGB32);
       QPainter painter(&shown);
       svg.render(&painter);
       painter.end();
-      EXPECT_EQ(pictureFault(shown, *maze, TPictureKind::Puzzle, 1, 1), "");
+      EXPECT_EQ(pictureFault(shown, painted->run.grid(), PictureKind::Puzzle, 1, 1), "");
       break;
     }
-    case TPictureFormat::Pdf: EXPECT_EQ(pdfPageCount(contents(path)), 2); break;
-    case TPictureFormat::Text:
-      EXPECT_EQ(contents(path), mzBoardText(*maze, TPictureKind::Puzzle));
+    case PictureFormat::Pdf: EXPECT_EQ(pdfPageCount(contents(path)), 2); break;
+    case PictureFormat::Text:
+      EXPECT_EQ(contents(path), pictures::boardText(painted->run.grid(), PictureKind::Puzzle));
       break;
   }
 }
 
 TEST_P(FileTest, MissingFolderOrAFolderInTheWayIsAReasonAndLeavesNothing) {
   const QString missing = dir.filePath("no-such-folder/maze." + ext());
-  EXPECT_FALSE(mzWritePicture(*maze, missing, GetParam(), TPictureKind::Answer).isEmpty());
+  EXPECT_FALSE(writePicture(view, missing, GetParam(), PictureKind::Answer).isEmpty());
   EXPECT_TRUE(entries().isEmpty());
 
   const QString folder = dir.filePath("taken." + ext());
   ASSERT_TRUE(QDir().mkdir(folder));
-  EXPECT_FALSE(mzWritePicture(*maze, folder, GetParam(), TPictureKind::Answer).isEmpty());
+  EXPECT_FALSE(writePicture(view, folder, GetParam(), PictureKind::Answer).isEmpty());
   EXPECT_TRUE(QFileInfo(folder).isDir());
   EXPECT_EQ(entries(), QStringList{"taken." + ext()});
 }
@@ -83,7 +94,7 @@ TEST_P(FileTest, DiskFullMidWriteLeavesTheEarlierFileUntouched) {
   small.rlim_cur = 300;
   const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const QString error = mzWritePicture(*maze, path, GetParam(), TPictureKind::Answer);
+  const QString error = writePicture(view, path, GetParam(), PictureKind::Answer);
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, savedSignal);
 
@@ -93,23 +104,26 @@ TEST_P(FileTest, DiskFullMidWriteLeavesTheEarlierFileUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, FileTest,
-                         testing::Values(TPictureFormat::Png, TPictureFormat::Svg,
-                                         TPictureFormat::Pdf, TPictureFormat::Text),
-                         [](const auto& info) { return mzExtensionOf(info.param).toStdString(); });
+                         testing::Values(PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf,
+                                         PictureFormat::Text),
+                         [](const auto& info) {
+                           return pictures::extensionOf(info.param).toStdString();
+                         });
 
 TEST(FileNameTest, FormatComesFromTheExtensionInAnyCase) {
   struct Case {
     const char* path;
-    std::optional<TPictureFormat> format;
+    std::optional<PictureFormat> format;
   };
   for (const Case& c :
-       {Case{"a.png", TPictureFormat::Png}, Case{"dir.x/A.SVG", TPictureFormat::Svg},
-        Case{"maze.Pdf", TPictureFormat::Pdf}, Case{"m.txt", TPictureFormat::Text},
+       {Case{"a.png", PictureFormat::Png}, Case{"dir.x/A.SVG", PictureFormat::Svg},
+        Case{"maze.Pdf", PictureFormat::Pdf}, Case{"m.txt", PictureFormat::Text},
         Case{"m.gif", std::nullopt}, Case{"png", std::nullopt}, Case{"m.png.bak", std::nullopt}}) {
-    EXPECT_EQ(mzFormatOf(QString::fromUtf8(c.path)), c.format) << c.path;
+    EXPECT_EQ(pictures::formatOf(QString::fromUtf8(c.path)), c.format) << c.path;
   }
-  auto maze = makeGrid(21, 15);
-  EXPECT_EQ(mzPictureName(*maze, TPictureFormat::Svg), "maze-21x15.svg");  // no run on the board
+  auto empty = paintedGrid(21, 15);
+  EXPECT_EQ(pictures::pictureName(MazeView::of(empty->run), PictureFormat::Svg),
+            "maze-21x15.svg");  // no run on the board
 }
 
 }  // namespace

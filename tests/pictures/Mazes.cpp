@@ -3,40 +3,46 @@
 #include <QRegularExpression>
 #include <sstream>
 
-std::unique_ptr<TMaze> finishedMaze(const TMzMethod& method, int32_t cols, int32_t rows,
-                                    uint64_t number) {
-  auto maze = makeGrid(cols, rows);
-  maze->mzSpeedChg(0);
-  maze->mzClick(method, number);
-  return maze;
+using pictures::PictureKind;
+
+std::unique_ptr<PaintedRun> finishedMaze(const maze::Method& method, int32_t cols, int32_t rows,
+                                         uint64_t number) {
+  auto painted = paintedGrid(cols, rows);
+  painted->run.setAnimated(false);
+  painted->run.start(method, number);
+  painted->run.end();
+  painted->painter.flush();
+  return painted;
 }
 
-uint32_t expectedColour(const TMaze& maze, int32_t x, int32_t y, TPictureKind kind) {
-  const int32_t v = maze.mzGet(x, y);
-  const TMzColors& c = maze.Colors;
-  if (kind == TPictureKind::Puzzle)
-    return v == ceWall || v == ceGrowing ? c.clWindowText : c.clWindow;
+uint32_t expectedColour(const maze::Grid& grid, int32_t x, int32_t y, PictureKind kind) {
+  using maze::Cell;
+  const Cell v = grid.at(x, y);
+  const pictures::Palette c;
+  if (kind == PictureKind::Puzzle) return v == Cell::Wall || v == Cell::Growing ? c.wall : c.floor;
   switch (v) {
-    case ceWall: return c.clWindowText;
-    case ceRoute:
-    case ceGrowing: return c.clRed;
-    case ceTried: return c.clTried;
-    default: return c.clWindow;
+    case Cell::Wall: return c.wall;
+    case Cell::Route:
+    case Cell::Growing: return c.red;
+    case Cell::Tried: return c.tried;
+    case Cell::Open: break;
   }
+  return c.floor;
 }
 
-std::string pictureFault(const QImage& image, const TMaze& maze, TPictureKind kind, int pitch,
+std::string pictureFault(const QImage& image, const maze::Grid& grid, PictureKind kind, int pitch,
                          int fill) {
   std::ostringstream why;
-  if (image.width() != maze.mzCols * pitch || image.height() != maze.mzRows * pitch) {
+  if (image.width() != grid.cols() * pitch || image.height() != grid.rows() * pitch) {
     why << "size " << image.width() << "x" << image.height();
     return why.str();
   }
+  const uint32_t background = pictures::Palette{}.floor;
   for (int py = 0; py < image.height(); ++py) {
     for (int px = 0; px < image.width(); ++px) {
       const bool square = px % pitch < fill && py % pitch < fill;
       const uint32_t want =
-          square ? expectedColour(maze, px / pitch, py / pitch, kind) : maze.Colors.clWindow;
+          square ? expectedColour(grid, px / pitch, py / pitch, kind) : background;
       const uint32_t got = image.pixel(px, py) | 0xFF000000u;
       if (got != want) {
         why << "pixel (" << px << "," << py << ") is " << std::hex << got << ", not " << want;
@@ -47,12 +53,13 @@ std::string pictureFault(const QImage& image, const TMaze& maze, TPictureKind ki
   return "";
 }
 
-std::string boardFault(const QImage& image, const TMaze& maze, bool routeOpen) {
-  const TBitmap& board = maze.Board.Picture;
+std::string boardFault(const QImage& image, const pictures::Bitmap& board,
+                       const pictures::BoardLayout& layout, bool routeOpen) {
+  const pictures::Palette c;
   for (int py = 0; py < image.height(); ++py) {
     for (int px = 0; px < image.width(); ++px) {
-      uint32_t want = board.pixel(maze.mzOrgX + px, maze.mzOrgY + py);
-      if (routeOpen && want == maze.Colors.clRed) want = maze.Colors.clWindow;
+      uint32_t want = board.pixel(layout.originX + px, layout.originY + py);
+      if (routeOpen && want == c.red) want = c.floor;
       if ((image.pixel(px, py) | 0xFF000000u) != want)
         return "pixel (" + std::to_string(px) + "," + std::to_string(py) + ")";
     }

@@ -10,17 +10,22 @@
 
 namespace {
 
+using pictures::MazeView;
+using pictures::PictureFormat;
+using pictures::PictureKind;
+
 // A page painted into an image: the maze as large as fits, centred, each cell a square of whole
 // pixels in its colour, and a caption under it.
 TEST(PagesTest, PageShowsTheMazeCentredAndScaledToFitWithACaptionUnderIt) {
-  auto maze = finishedMaze(*mzMethodNamed("kabe"), 59, 37, 3141592653);
-  for (TPictureKind kind : {TPictureKind::Puzzle, TPictureKind::Answer}) {
+  auto painted = finishedMaze(*maze::methodNamed("kabe"), 59, 37, 3141592653);
+  const MazeView view = MazeView::of(painted->run);
+  for (PictureKind kind : {PictureKind::Puzzle, PictureKind::Answer}) {
     SCOPED_TRACE(kindName(kind));
     const QColor paper(0x80, 0x80, 0x80);  // not a maze colour, so the maze's extent shows
     QImage page(1000, 1000, QImage::Format_RGB32);
     page.fill(paper);
     QPainter painter(&page);
-    mzPaintPage(painter, QRectF(0, 0, 1000, 1000), *maze, kind);
+    pictures::paintPage(painter, QRectF(0, 0, 1000, 1000), view, kind);
     painter.end();
 
     // The maze is the first band of rows that are not bare paper; the caption comes after a gap.
@@ -42,7 +47,7 @@ TEST(PagesTest, PageShowsTheMazeCentredAndScaledToFitWithACaptionUnderIt) {
       for (int32_t x = 0; x < 59 && fault.empty(); ++x) {
         const QRgb got =
             page.pixel(box.left() + x * cell + cell / 2, box.top() + y * cell + cell / 2);
-        if (got != expectedColour(*maze, x, y, kind))
+        if (got != expectedColour(painted->run.grid(), x, y, kind))
           fault = "cell " + std::to_string(x) + "," + std::to_string(y);
       }
     EXPECT_EQ(fault, "");
@@ -57,10 +62,10 @@ TEST(PagesTest, PageShowsTheMazeCentredAndScaledToFitWithACaptionUnderIt) {
         }
     EXPECT_GT(caption, 50);
   }
-  const QString puzzle = mzCaption(*maze, TPictureKind::Puzzle);
+  const QString puzzle = pictures::caption(view, PictureKind::Puzzle);
   EXPECT_TRUE(puzzle.contains(QStringLiteral("壁伸し法"))) << puzzle.toStdString();
   EXPECT_TRUE(puzzle.contains(QStringLiteral("3141592653"))) << puzzle.toStdString();
-  EXPECT_NE(mzCaption(*maze, TPictureKind::Answer), puzzle);
+  EXPECT_NE(pictures::caption(view, PictureKind::Answer), puzzle);
 }
 
 // The PDF: two A4 pages (landscape for a wide grid, portrait for a tall one), the captions in the
@@ -74,9 +79,10 @@ TEST(PagesTest, PdfHasTwoA4PagesInTheMazesOrientation) {
   for (const Case& c : {Case{59, 37, "/MediaBox [0 0 842.000000 595.000000]"},
                         Case{15, 41, "/MediaBox [0 0 595.000000 842.000000]"}}) {
     SCOPED_TRACE(c.cols);
-    auto maze = finishedMaze(*mzMethodNamed("bou"), c.cols, c.rows, 11);
-    const QString path = dir.filePath(mzPictureName(*maze, TPictureFormat::Pdf));
-    ASSERT_EQ(mzWritePicture(*maze, path, TPictureFormat::Pdf, TPictureKind::Puzzle), "");
+    auto painted = finishedMaze(*maze::methodNamed("bou"), c.cols, c.rows, 11);
+    const MazeView view = MazeView::of(painted->run);
+    const QString path = dir.filePath(pictures::pictureName(view, PictureFormat::Pdf));
+    ASSERT_EQ(pictures::writePicture(view, path, PictureFormat::Pdf, PictureKind::Puzzle), "");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();

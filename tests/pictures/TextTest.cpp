@@ -5,13 +5,18 @@
 
 namespace {
 
-class TextTest : public testing::TestWithParam<const TMzMethod*> {};
+using maze::Cell;
+using pictures::boardText;
+using pictures::PictureKind;
+
+class TextTest : public testing::TestWithParam<const maze::Method*> {};
 
 // A line of cols characters per row: '#' wall, '*' the route in the answer, ' ' everything else.
 TEST_P(TextTest, OneCharacterPerCellWithTheRouteInTheAnswerOnly) {
-  auto maze = finishedMaze(*GetParam(), 23, 13, 5);
-  const QList<QByteArray> answer = mzBoardText(*maze, TPictureKind::Answer).split('\n');
-  const QList<QByteArray> puzzle = mzBoardText(*maze, TPictureKind::Puzzle).split('\n');
+  auto painted = finishedMaze(*GetParam(), 23, 13, 5);
+  const maze::Grid& grid = painted->run.grid();
+  const QList<QByteArray> answer = boardText(grid, PictureKind::Answer).split('\n');
+  const QList<QByteArray> puzzle = boardText(grid, PictureKind::Puzzle).split('\n');
   ASSERT_EQ(answer.size(), 13 + 1);  // every line ends in a newline
   ASSERT_EQ(puzzle.size(), 13 + 1);
   EXPECT_TRUE(answer.back().isEmpty());
@@ -19,11 +24,11 @@ TEST_P(TextTest, OneCharacterPerCellWithTheRouteInTheAnswerOnly) {
   for (int32_t y = 0; y < 13; ++y) {
     ASSERT_EQ(answer[y].size(), 23);
     for (int32_t x = 0; x < 23; ++x) {
-      const int32_t v = maze->mzGet(x, y);
-      const char want = v == ceWall ? '#' : v == ceRoute ? '*' : ' ';
+      const Cell v = grid.at(x, y);
+      const char want = v == Cell::Wall ? '#' : v == Cell::Route ? '*' : ' ';
       EXPECT_EQ(answer[y][x], want) << x << "," << y;
       EXPECT_EQ(puzzle[y][x], want == '*' ? ' ' : want) << x << "," << y;
-      route += v == ceRoute;
+      route += v == Cell::Route;
     }
   }
   EXPECT_GT(route, 0);

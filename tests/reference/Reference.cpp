@@ -20,7 +20,7 @@ constexpr std::array<int, 31> kSpeeds = {0,   1,   2,   3,   3,   4,   4,   5,  
 
 }  // namespace
 
-TReferenceStack3::TReferenceStack3(TRandom& source) {
+TReferenceStack3::TReferenceStack3(maze::Random& source) {
   capacity = 1000;
   items.resize(1000);
   count = 0;
@@ -262,7 +262,7 @@ void TReferenceMaze::mzSolve() {
 void TReferenceMaze::mzMake() {
   do {
     switch (mzMode) {
-      case mmIdle: Timer1.setEnabled(false); break;
+      case mmIdle: Timer1.setActive(false); break;
       case mmBouStart: mzBouInit(); break;
       case mmBouStep: mzBouStep(); break;
       case mmAnaStart: mzAnaInit(); break;
@@ -276,9 +276,9 @@ void TReferenceMaze::mzMake() {
 
 void TReferenceMaze::click(TMzMode start) {
   mzMode = start;
-  Timer1.setEnabled(false);
+  Timer1.setActive(false);
   mzMake();
-  Timer1.setEnabled(true);
+  Timer1.setActive(true);
 }
 
 void TReferenceMaze::speedChg(int position) {

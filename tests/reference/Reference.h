@@ -1,22 +1,43 @@
 #pragma once
 
-// The maze's rules written out the slow, literal way, to run beside TMaze from the same seed:
-// whole-grid sweeps and scans, every write painted into the picture at once, every step in the
-// order the rules give it. Nothing here is shared with the core but the random source, the
-// colours and the cell and mode values.
+// The maze's rules written out the slow, literal way, to run beside the run on the board from the
+// same seed: whole-grid sweeps and scans, every write painted into the picture at once, every
+// step in the order the rules give it, the driver a mode machine with two modes a method. Nothing
+// here is shared with the program but the random source.
 
 #include <cstdint>
 #include <vector>
 
-#include "maze/Maze.h"
 #include "maze/Random.h"
-#include "tests/Support.h"
+#include "tests/control/RecordingTimer.h"
+
+// Cell values.
+enum : int32_t { ceOpen = 0, ceWall = 1, ceGrowing = 2, ceRoute = 3 };
+
+// What the next driver call runs.
+enum TMzMode : int8_t {
+  mmIdle = 0,
+  mmBouStart = 1,
+  mmBouStep = 2,
+  mmAnaStart = 3,
+  mmAnaStep = 4,
+  mmKabeStart = 5,
+  mmKabeStep = 7,
+  mmSolve = 8,
+};
+
+// Paint colours of the kinds of cell.
+struct TMzColors {
+  uint32_t clWindow = 0xFFFFFFFF;
+  uint32_t clWindowText = 0xFF000000;
+  uint32_t clRed = 0xFFFF0000;
+};
 
 // The solver's trail: entries of four integers, grown 1000 at a time.
 class TReferenceStack3 {
  public:
   // Re-seeds the random source, as every solve does.
-  explicit TReferenceStack3(TRandom& source);
+  explicit TReferenceStack3(maze::Random& source);
   void push(int32_t x, int32_t y, int32_t dir, int32_t back);
   bool pop(int32_t& x, int32_t& y, int32_t& dir, int32_t& back);
 
@@ -53,8 +74,8 @@ class TReferenceMaze {
   std::vector<uint32_t> Picture;
   TMzColors Colors;
 
-  TRandom mzRng;
-  TRecordingTimer Timer1;
+  maze::Random mzRng;
+  RecordingTimer Timer1;
 
   void mzLayout();
   int32_t mzGet(int32_t x, int32_t y) const;

@@ -1,6 +1,6 @@
-// TMaze run side by side with the literal rules in TReferenceMaze, from the same seed: after every
-// driver call (a click, a tick, a speed change, a resize) both must hold the same cells, cursor,
-// goal, mode, timer and picture.
+// The run on the board, driven by its controller, side by side with the literal rules in
+// TReferenceMaze from the same seed: after every driver call (a click, a tick, a speed change, a
+// resize) both must hold the same cells, cursor, goal, phase, timer and picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +9,26 @@
 #include <string>
 #include <tuple>
 
-#include "tests/Support.h"
+#include "app/RunController.h"
 #include "tests/reference/Reference.h"
 
 namespace {
+
+using maze::Phase;
+
+// The literal modes by what the next step does.
+Phase phaseOf(int8_t mode) {
+  switch (mode) {
+    case mmIdle: return Phase::Idle;
+    case mmSolve: return Phase::Solving;
+    default: return Phase::Generating;
+  }
+}
+
+// The button of each literal start mode: the rows of the method table.
+const maze::Method& methodOf(TMzMode start) {
+  return maze::methods()[start == mmBouStart ? 0 : start == mmAnaStart ? 1 : 2];
+}
 
 // Whole pictures are compared after every call on boards up to this many pixels. On the large
 // board a whole comparison takes milliseconds and a stepwise run makes over ten thousand calls, so
@@ -34,10 +50,9 @@ const char* methodName(int8_t mode) {
 class TSideBySide {
  public:
   TSideBySide(int width, int height, uint64_t seed) : seed_(seed) {
-    core.attachTimer(&coreTimer);
-    core.mzResize(width, height);
+    core.resizeBoard(width, height);
     ref.mzResize(width, height);
-    core.mzNumbers.pin(seed);
+    core.pinNumbers(seed);
     check("layout", true);
   }
 
@@ -45,12 +60,8 @@ class TSideBySide {
   // sequence is seeded with the same number.
   void click(TMzMode start) {
     if (failed_) return;
-    switch (start) {
-      case mmBouStart: core.ClickBou(); break;
-      case mmAnaStart: core.ClickAna(); break;
-      default: core.ClickKabe(); break;
-    }
-    ref.mzRng.pin(core.mzNumber);
+    core.startMethod(methodOf(start));
+    ref.mzRng.pin(core.run().number());
     switch (start) {
       case mmBouStart: ref.ClickBou(); break;
       case mmAnaStart: ref.ClickAna(); break;
@@ -61,48 +72,51 @@ class TSideBySide {
 
   void tick() {
     if (failed_) return;
-    core.mzMake();
+    core.tick();
     ref.mzMake();
     check("tick", false);
   }
 
   void speed(int position) {
     if (failed_) return;
-    core.mzSpeedChg(position);
+    core.setPace(position);
     ref.speedChg(position);
     check("speed " + std::to_string(position), true);
   }
 
   void resize(int width, int height) {
     if (failed_) return;
-    core.mzResize(width, height);
+    core.resizeBoard(width, height);
     ref.mzResize(width, height);
     check("resize " + std::to_string(width) + "x" + std::to_string(height), true);
   }
 
-  // The same change of state on both sides, made from outside the driver.
-  template <class F>
-  void force(F change) {
+  // The same search on both sides, asked for from outside the driver.
+  void forceSearch(maze::Point start, maze::Point goal) {
     if (failed_) return;
-    change(core);
-    change(ref);
-    check("forced state", true);
+    core.run().solveFrom(start, goal);
+    ref.mzMode = mmSolve;
+    ref.mzX = start.x;
+    ref.mzY = start.y;
+    ref.mzGoalX = goal.x;
+    ref.mzGoalY = goal.y;
+    check("forced search", true);
   }
 
   void ticks(int n) {
     for (int i = 0; i < n && !failed_; ++i) tick();
   }
 
-  void tickUntilMode(int8_t mode) {
-    for (int64_t i = 0; !failed_ && core.mzMode != mode; ++i) {
-      if (i > bound()) return fail("mode " + std::to_string(mode) + " never came");
+  void tickUntilSearch() {
+    for (int64_t i = 0; !failed_ && core.run().phase() != Phase::Solving; ++i) {
+      if (i > bound()) return fail("the search never came");
       tick();
     }
   }
 
   // Ticks, as the window's timer would, until the timer stops.
   void runOut() {
-    for (int64_t i = 0; !failed_ && core.timer().Enabled(); ++i) {
+    for (int64_t i = 0; !failed_ && coreTimer.active; ++i) {
       if (i > bound()) return fail("the run did not end");
       tick();
     }
@@ -110,29 +124,30 @@ class TSideBySide {
 
   bool failed() const { return failed_; }
 
-  TMaze core;
-  TRecordingTimer coreTimer;
+  RecordingTimer coreTimer;
+  app::RunController core{nullptr, &coreTimer};
   TReferenceMaze ref;
 
  private:
-  int64_t bound() const { return 1000 + 100LL * core.mzCols * core.mzRows; }
+  const maze::Grid& grid() const { return core.run().grid(); }
+  int64_t bound() const { return 1000 + 100LL * grid().cols() * grid().rows(); }
 
   void fail(const std::string& what) {
     failed_ = true;
     ADD_FAILURE() << "board " << ref.BoardWidth << "x" << ref.BoardHeight << ", seed " << seed_
-                  << ", maze number " << core.mzNumber << ", call " << calls_ << " (" << last_
-                  << "), mode " << int{core.mzMode} << ": " << what;
+                  << ", maze number " << core.run().number() << ", call " << calls_ << " (" << last_
+                  << "), mode " << int{ref.mzMode} << ": " << what;
   }
 
   void check(const std::string& what, bool whole) {
     ++calls_;
     last_ = what;
-    whole = whole || core.mzMode != modeBefore_ || !core.timer().Enabled() ||
+    whole = whole || core.run().phase() != phaseBefore_ || !coreTimer.active ||
             calls_ % kWholeEvery == 0 || ref.Picture.size() <= kWholeEveryCall ||
             before_.size() != ref.mzCells.size();
     const std::string difference = firstDifference(whole);
     if (!difference.empty()) return fail(difference);
-    modeBefore_ = core.mzMode;
+    phaseBefore_ = core.run().phase();
     before_ = ref.mzCells;
   }
 
@@ -142,38 +157,36 @@ class TSideBySide {
       if (mine != literal && out.tellp() == 0)
         out << name << ": core " << +mine << ", reference " << +literal;
     };
-    field("mzCols", core.mzCols, ref.mzCols);
-    field("mzRows", core.mzRows, ref.mzRows);
-    field("mzOrgX", core.mzOrgX, ref.mzOrgX);
-    field("mzOrgY", core.mzOrgY, ref.mzOrgY);
-    field("mzMode", core.mzMode, ref.mzMode);
-    field("mzX", core.mzX, ref.mzX);
-    field("mzY", core.mzY, ref.mzY);
-    field("mzGoalX", core.mzGoalX, ref.mzGoalX);
-    field("mzGoalY", core.mzGoalY, ref.mzGoalY);
-    field("mzFast", core.mzFast, ref.mzFast);
-    field("timer enabled", coreTimer.enabled, ref.Timer1.enabled);
-    field("timer interval", coreTimer.interval, ref.Timer1.interval);
+    const maze::Run& run = core.run();
+    field("cols", grid().cols(), ref.mzCols);
+    field("rows", grid().rows(), ref.mzRows);
+    field("origin x", core.layout().originX, ref.mzOrgX);
+    field("origin y", core.layout().originY, ref.mzOrgY);
+    field("phase", static_cast<int>(run.phase()), static_cast<int>(phaseOf(ref.mzMode)));
+    field("cursor x", run.cursor().x, ref.mzX);
+    field("cursor y", run.cursor().y, ref.mzY);
+    field("goal x", run.goal().x, ref.mzGoalX);
+    field("goal y", run.goal().y, ref.mzGoalY);
+    field("no-wait", core.noWait(), ref.mzFast);
+    field("timer enabled", coreTimer.active, ref.Timer1.active);
+    field("timer interval", coreTimer.period, ref.Timer1.period);
     field("timer changes", coreTimer.log.size(), ref.Timer1.log.size());
     if (out.tellp() != 0) return out.str();
     if (coreTimer.log != ref.Timer1.log) return "the timer was started and stopped differently";
 
-    if ((core.mzCells != nullptr) != !ref.mzCells.empty()) return "storage differs";
-    if (core.mzCells) {
-      const int32_t* mine = core.mzCells.get();
-      if (!std::equal(ref.mzCells.begin(), ref.mzCells.end(), mine)) {
-        const auto at = std::mismatch(ref.mzCells.begin(), ref.mzCells.end(), mine);
-        const auto i = static_cast<int32_t>(at.first - ref.mzCells.begin());
-        out << "cell (" << i % ref.mzCols << ", " << i / ref.mzCols << "): core " << *at.second
-            << ", reference " << *at.first;
-        return out.str();
-      }
+    if (grid().hasCells() != !ref.mzCells.empty()) return "storage differs";
+    for (size_t i = 0; i < ref.mzCells.size(); ++i) {
+      const auto mine = static_cast<int32_t>(grid().at(i));
+      if (mine == ref.mzCells[i]) continue;
+      out << "cell (" << i % ref.mzCols << ", " << i / ref.mzCols << "): core " << mine
+          << ", reference " << ref.mzCells[i];
+      return out.str();
     }
     return pictureDifference(whole);
   }
 
   std::string pictureDifference(bool whole) const {
-    const TBitmap& picture = core.Board.Picture;
+    const pictures::Bitmap& picture = core.picture();
     if (picture.width() != ref.PictureWidth || picture.height() != ref.PictureHeight)
       return "picture size differs";
     const auto differs = [&](int left, int top, int right, int bottom) -> std::string {
@@ -209,7 +222,7 @@ class TSideBySide {
   bool failed_ = false;
   int calls_ = 0;
   std::string last_;
-  int8_t modeBefore_ = mmIdle;
+  Phase phaseBefore_ = Phase::Idle;
   std::vector<int32_t> before_;  // the cells at the last check
 };
 
@@ -264,7 +277,7 @@ TEST(ReferenceTest, ClickDuringARunStartsTheOtherMethod) {
         pair.speed(4);
         pair.click(first);
         if (stepsBefore < 0)
-          pair.tickUntilMode(mmSolve);
+          pair.tickUntilSearch();
         else
           pair.ticks(stepsBefore);
         pair.click(second);
@@ -288,7 +301,7 @@ TEST(ReferenceTest, ResizeDuringARunEndsIt) {
         pair.speed(10);
         pair.click(method);
         if (solveDue)
-          pair.tickUntilMode(mmSolve);
+          pair.tickUntilSearch();
         else
           pair.ticks(9);
         pair.resize(r.toWidth, r.toHeight);
@@ -312,7 +325,7 @@ TEST(ReferenceTest, SpeedChangesDuringARun) {
     pair.ticks(5);
     pair.speed(0);
     pair.tick();
-    EXPECT_EQ(pair.core.mzMode, mmIdle) << methodName(method);
+    EXPECT_EQ(pair.core.run().phase(), Phase::Idle) << methodName(method);
     pair.runOut();
     if (pair.failed()) return;
   }
@@ -335,13 +348,9 @@ TEST(ReferenceTest, SolverOnGridsWithLoops) {
       TSideBySide pair(width, height, reachable ? 400 : 401);
       pair.speed(20);
       pair.click(method);
-      pair.force([reachable](auto& maze) {
-        maze.mzMode = mmSolve;
-        maze.mzX = 1;
-        maze.mzY = 1;
-        maze.mzGoalX = reachable ? maze.mzCols - 2 : 0;
-        maze.mzGoalY = reachable ? maze.mzRows - 2 : 0;
-      });
+      const maze::Point goal =
+          reachable ? maze::Point{pair.ref.mzCols - 2, pair.ref.mzRows - 2} : maze::Point{0, 0};
+      pair.forceSearch({1, 1}, goal);
       pair.runOut();
       if (pair.failed()) return;
     }

@@ -3,32 +3,32 @@
 #include <algorithm>
 #include <climits>
 
-uint32_t TSeededEntropy::below(uint32_t n) {
+uint32_t SeededEntropy::below(uint32_t n) {
   return static_cast<uint32_t>(std::uniform_int_distribution<uint64_t>(0, n - 1)(engine_));
 }
 
-uint32_t TByteEntropy::below(uint32_t n) {
+uint32_t ByteEntropy::below(uint32_t n) {
   uint64_t value = 0;
   for (uint64_t span = 1; span < n && pos_ < size_; span <<= 8)
     value = (value << 8) | data_[pos_++];
   return static_cast<uint32_t>(value % n);
 }
 
-std::string describe(const TEvent& event) {
+std::string describe(const Event& event) {
   switch (event.kind) {
-    case TEventKind::Tick: return "tick";
-    case TEventKind::ClickBou: return "click Bou";
-    case TEventKind::ClickAna: return "click Ana";
-    case TEventKind::ClickKabe: return "click Kabe";
-    case TEventKind::Speed: return "speed " + std::to_string(event.a);
-    case TEventKind::Resize:
+    case EventKind::Tick: return "tick";
+    case EventKind::ClickBou: return "click Bou";
+    case EventKind::ClickAna: return "click Ana";
+    case EventKind::ClickKabe: return "click Kabe";
+    case EventKind::Speed: return "speed " + std::to_string(event.a);
+    case EventKind::Resize:
       return "resize " + std::to_string(event.a) + "x" + std::to_string(event.b);
-    case TEventKind::Reopen: return "close and reopen";
+    case EventKind::Reopen: return "close and reopen";
   }
   return "?";
 }
 
-int TEventGenerator::speedPosition() {
+int EventGenerator::speedPosition() {
   switch (entropy_.below(8)) {
     case 0:
     case 1: return 0;  // no-wait
@@ -39,7 +39,7 @@ int TEventGenerator::speedPosition() {
   }
 }
 
-int TEventGenerator::boardSide(int max) {
+int EventGenerator::boardSide(int max) {
   // Draws up to n, or up to max where that is smaller, so a small limit keeps the mix of edges.
   const auto upTo = [&](int n) {
     return static_cast<int>(entropy_.below(static_cast<uint32_t>(std::min(n, max)) + 1));
@@ -65,7 +65,7 @@ int TEventGenerator::boardSide(int max) {
   return std::clamp(side, 0, max);
 }
 
-TEvent TEventGenerator::next() {
+Event EventGenerator::next() {
   if (pendingTicks_ > 0) {
     --pendingTicks_;
     return {};
@@ -76,21 +76,21 @@ TEvent TEventGenerator::next() {
     pendingTicks_ = static_cast<int>(entropy_.below(entropy_.below(4) != 0 ? 16 : 160));
     return {};
   }
-  if (pick < 41) return {TEventKind::ClickBou};
-  if (pick < 44) return {TEventKind::ClickAna};
-  if (pick < 47) return {TEventKind::ClickKabe};
-  if (pick < 55) return {TEventKind::Speed, speedPosition()};
+  if (pick < 41) return {EventKind::ClickBou};
+  if (pick < 44) return {EventKind::ClickAna};
+  if (pick < 47) return {EventKind::ClickKabe};
+  if (pick < 55) return {EventKind::Speed, speedPosition()};
   if (pick < 63) {
     // The largest boards are rare: a whole 8K screen's picture alone is 130 MB to fill and check.
     if (entropy_.below(1024) == 0) {
-      if (entropy_.below(2)) return {TEventKind::Resize, limit_.width, limit_.height};
-      return {TEventKind::Resize,
+      if (entropy_.below(2)) return {EventKind::Resize, limit_.width, limit_.height};
+      return {EventKind::Resize,
               static_cast<int>(entropy_.below(static_cast<uint32_t>(limit_.width) + 1)),
               static_cast<int>(entropy_.below(static_cast<uint32_t>(limit_.height) + 1))};
     }
     const int width = boardSide(std::min(1920, limit_.width));
     const int height = boardSide(std::min(1080, limit_.height));
-    return {TEventKind::Resize, width, height};
+    return {EventKind::Resize, width, height};
   }
-  return {entropy_.below(8) == 0 ? TEventKind::Reopen : TEventKind::Tick};
+  return {entropy_.below(8) == 0 ? EventKind::Reopen : EventKind::Tick};
 }

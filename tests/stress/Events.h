@@ -8,17 +8,17 @@
 // Where the random user comes from: a seeded sequence for the stress test, the fuzzer's bytes for
 // the fuzz target. Both decode through the same generator, so a byte string and a seed describe
 // the same kind of session.
-class TEntropy {
+class Entropy {
  public:
-  virtual ~TEntropy() = default;
+  virtual ~Entropy() = default;
   // Uniform-ish in 0 .. n-1 (n >= 1).
   virtual uint32_t below(uint32_t n) = 0;
   virtual bool exhausted() const = 0;
 };
 
-class TSeededEntropy final : public TEntropy {
+class SeededEntropy final : public Entropy {
  public:
-  explicit TSeededEntropy(uint64_t seed) : engine_(seed) {}
+  explicit SeededEntropy(uint64_t seed) : engine_(seed) {}
   uint32_t below(uint32_t n) override;
   bool exhausted() const override { return false; }
 
@@ -27,9 +27,9 @@ class TSeededEntropy final : public TEntropy {
 };
 
 // Reads as few bytes as n needs; once the bytes run out every draw gives 0.
-class TByteEntropy final : public TEntropy {
+class ByteEntropy final : public Entropy {
  public:
-  TByteEntropy(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  ByteEntropy(const uint8_t* data, size_t size) : data_(data), size_(size) {}
   uint32_t below(uint32_t n) override;
   bool exhausted() const override { return pos_ >= size_; }
 
@@ -39,20 +39,20 @@ class TByteEntropy final : public TEntropy {
   size_t pos_ = 0;
 };
 
-enum class TEventKind : uint8_t { Tick, ClickBou, ClickAna, ClickKabe, Speed, Resize, Reopen };
+enum class EventKind : uint8_t { Tick, ClickBou, ClickAna, ClickKabe, Speed, Resize, Reopen };
 
 // One thing the user does, or one tick of the step timer.
-struct TEvent {
-  TEventKind kind = TEventKind::Tick;
+struct Event {
+  EventKind kind = EventKind::Tick;
   int a = 0;  // speed position, or new board width
   int b = 0;  // new board height
 };
 
-std::string describe(const TEvent& event);
+std::string describe(const Event& event);
 
 // The largest board a resize asks for, reached rarely. Most boards stay within a full-HD screen,
 // or within the limit where it is smaller.
-struct TBoardLimit {
+struct BoardLimit {
   int width = 7680;
   int height = 4320;
 };
@@ -60,17 +60,17 @@ struct TBoardLimit {
 // Turns entropy into a plausible session: mostly timer ticks (often in bursts, so runs at the
 // normal speeds get to finish), clicks, speed changes in and out of range and resizes biased
 // towards the 10- and 70-pixel edges, with boards of the limit's size rare.
-class TEventGenerator {
+class EventGenerator {
  public:
-  explicit TEventGenerator(TEntropy& entropy, TBoardLimit limit = {})
+  explicit EventGenerator(Entropy& entropy, BoardLimit limit = {})
       : entropy_(entropy), limit_(limit) {}
-  TEvent next();
+  Event next();
 
  private:
   int speedPosition();
   int boardSide(int max);
 
-  TEntropy& entropy_;
-  TBoardLimit limit_;
+  Entropy& entropy_;
+  BoardLimit limit_;
   int pendingTicks_ = 0;
 };

@@ -5,27 +5,42 @@
 #include <random>
 #include <string>
 
-#include "maze/Maze.h"
+#include "app/RunController.h"
+#include "app/TickTimer.h"
 #include "tests/stress/Events.h"
 
-struct TSessionOptions {
+// A timer that is only memory: on or off, and its period. The session's own ticks stand for the
+// real timer's.
+class MemoryTimer final : public app::TickTimer {
+ public:
+  bool isActive() const override { return active_; }
+  void setActive(bool on) override { active_ = on; }
+  int interval() const override { return interval_; }
+  void setInterval(int ms) override { interval_ = ms; }
+
+ private:
+  bool active_ = false;
+  int interval_ = 100;
+};
+
+struct SessionOptions {
   // The board a window opens with.
   int openWidth = 600;
   int openHeight = 375;
   // Whether a small board's whole picture is checked after every event, or only when a run ends
-  // and when the session does. Either way every event checks the mode, cursor, goal and timer
+  // and when the session does. Either way every event checks the phase, cursor, goal and timer
   // and what it painted.
   bool wholePictureEachEvent = true;
 };
 
-// One window's life as the core sees it: applies user events and timer ticks to a TMaze with its
-// built-in timer and checks, after each, what a user could notice going wrong. Every check
-// returns an empty string when all is well, else what is wrong.
-class TSession {
+// One window's life as its controller sees it: applies user events and timer ticks to a
+// RunController with a timer of memory and checks, after each, what a user could notice going
+// wrong. Every check returns an empty string when all is well, else what is wrong.
+class Session {
  public:
-  explicit TSession(uint64_t seed, TSessionOptions options = {});
+  explicit Session(uint64_t seed, SessionOptions options = {});
 
-  std::string apply(const TEvent& event);
+  std::string apply(const Event& event);
   // Lets a run under way finish, as a user who stops interacting would see it, and checks the
   // whole picture.
   std::string finish();
@@ -36,26 +51,27 @@ class TSession {
  private:
   void open();
   std::string tick();
-  std::string click(TMzMode start);
+  std::string start(size_t method);
   std::string afterEvent();
   std::string afterRun();
 
   uint64_t seed_;
-  TSessionOptions options_;
+  SessionOptions options_;
   uint64_t opened_ = 0;
-  std::unique_ptr<TMaze> maze_;
-  TMzMode method_ = mmIdle;
+  MemoryTimer timer_;
+  std::unique_ptr<app::RunController> controller_;
   int64_t runTicks_ = 0;
   int64_t ticks_ = 0;
   int64_t finishedRuns_ = 0;
   std::mt19937 sampler_{7};
 };
 
-// The checks themselves, usable on any maze.
-std::string cellFault(const TMaze& maze, TRect pixels);
-std::string modeFault(const TMaze& maze);
-// Every pixel of r (clipped to the picture) against the cells; all of it when full, else samples.
-std::string pictureFault(const TMaze& maze, TRect r);
-std::string pictureSampleFault(const TMaze& maze, TRect r, std::mt19937& sampler, int samples);
-// A finished run: no red wall left, the maze a tree, the route one path from start to goal.
-std::string finishedFault(const TMaze& maze, TMzMode method);
+// The checks themselves, usable on any controller: the cells, the phase, the picture (all of a
+// rectangle of it, or samples), and a finished run (no red wall left, the maze a tree, the route
+// one path from start to goal).
+std::string cellFault(const app::RunController& controller, pictures::Rect pixels);
+std::string phaseFault(const app::RunController& controller);
+std::string pictureFault(const app::RunController& controller, pictures::Rect r);
+std::string pictureSampleFault(const app::RunController& controller, pictures::Rect r,
+                               std::mt19937& sampler, int samples);
+std::string finishedFault(const app::RunController& controller);

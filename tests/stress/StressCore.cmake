@@ -4,7 +4,7 @@ if(NOT TARGET maze_stress_core)
     ${CMAKE_CURRENT_LIST_DIR}/Events.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Session.cpp
   )
-  target_link_libraries(maze_stress_core PUBLIC maze)
+  target_link_libraries(maze_stress_core PUBLIC mazecontrol)
   if(MAZE_FUZZ)
     # The checks judge the fuzzer's inputs rather than being explored by them: coverage of their
     # loops would only add features that say nothing about the maze, and time.

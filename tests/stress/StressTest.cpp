@@ -18,13 +18,13 @@ uint64_t fromEnvironment(const char* name, uint64_t fallback) {
 TEST(StressTest, RandomUserEventsKeepTheMazeAndItsPictureSound) {
   const uint64_t seed = fromEnvironment("MAZE_STRESS_SEED", 5);
   const uint64_t events = fromEnvironment("MAZE_STRESS_EVENTS", 100000);
-  TSeededEntropy entropy(seed);
-  TEventGenerator generator(entropy);
-  TSession session(seed);
+  SeededEntropy entropy(seed);
+  EventGenerator generator(entropy);
+  Session session(seed);
   int64_t whole8K = 0;
   for (uint64_t i = 0; i < events; ++i) {
-    const TEvent event = generator.next();
-    whole8K += event.kind == TEventKind::Resize && event.a == 7680 && event.b == 4320;
+    const Event event = generator.next();
+    whole8K += event.kind == EventKind::Resize && event.a == 7680 && event.b == 4320;
     const std::string fault = session.apply(event);
     ASSERT_EQ(fault, "") << "seed " << seed << ", event " << i << " (" << describe(event) << ")";
   }
@@ -37,15 +37,15 @@ TEST(StressTest, RandomUserEventsKeepTheMazeAndItsPictureSound) {
 
 // The fuzz target's sessions stay on small boards, and still reach the limit and nothing at all.
 TEST(EventGeneratorTest, ResizesStayWithinTheLimitAndReachItsEdges) {
-  const TBoardLimit limit{320, 200};
-  TSeededEntropy entropy(3);
-  TEventGenerator generator(entropy, limit);
+  const BoardLimit limit{320, 200};
+  SeededEntropy entropy(3);
+  EventGenerator generator(entropy, limit);
   int widest = 0;
   int tallest = 0;
   int empty = 0;
   for (int i = 0; i < 200000; ++i) {
-    const TEvent event = generator.next();
-    if (event.kind != TEventKind::Resize) continue;
+    const Event event = generator.next();
+    if (event.kind != EventKind::Resize) continue;
     ASSERT_TRUE(event.a >= 0 && event.a <= limit.width && event.b >= 0 && event.b <= limit.height)
         << describe(event);
     widest = std::max(widest, event.a);
@@ -60,15 +60,15 @@ TEST(EventGeneratorTest, ResizesStayWithinTheLimitAndReachItsEdges) {
 // A window's whole life: every method at no-wait and at a normal speed, resizes, closing. In the
 // sanitizer build LeakSanitizer checks that nothing of it is left behind.
 TEST(StressTest, WholeSessionEndsClean) {
-  TSession session(5);
-  const TEvent script[] = {
-      {TEventKind::Speed, 0},  {TEventKind::ClickBou},           {TEventKind::ClickAna},
-      {TEventKind::ClickKabe}, {TEventKind::Resize, 1920, 1080}, {TEventKind::ClickKabe},
-      {TEventKind::Speed, 1},  {TEventKind::Resize, 90, 110},    {TEventKind::ClickBou},
-      {TEventKind::Speed, 30}, {TEventKind::ClickAna},           {TEventKind::Resize, 0, 0},
-      {TEventKind::ClickKabe}, {TEventKind::Resize, 300, 200},   {TEventKind::ClickKabe},
+  Session session(5);
+  const Event script[] = {
+      {EventKind::Speed, 0},  {EventKind::ClickBou},           {EventKind::ClickAna},
+      {EventKind::ClickKabe}, {EventKind::Resize, 1920, 1080}, {EventKind::ClickKabe},
+      {EventKind::Speed, 1},  {EventKind::Resize, 90, 110},    {EventKind::ClickBou},
+      {EventKind::Speed, 30}, {EventKind::ClickAna},           {EventKind::Resize, 0, 0},
+      {EventKind::ClickKabe}, {EventKind::Resize, 300, 200},   {EventKind::ClickKabe},
   };
-  for (const TEvent& event : script) {
+  for (const Event& event : script) {
     ASSERT_EQ(session.apply(event), "") << describe(event);
     for (int i = 0; i < 40; ++i)
       ASSERT_EQ(session.apply({}), "") << describe(event) << ", tick " << i;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+namespace maze {
+
 // Disjoint sets of the numbers 0 .. n-1 in one int each: a member holds its parent, a root minus
 // the size of its set. Path halving and union by size keep every find close to constant time.
-class TUnionFind {
+class DisjointSets {
  public:
   void reset(int32_t n) { parent_.assign(static_cast<size_t>(n), -1); }
   int32_t find(int32_t x) {
@@ -34,3 +37,5 @@ class TUnionFind {
  private:
   std::vector<int32_t> parent_;
 };
+
+}  // namespace maze

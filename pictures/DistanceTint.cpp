@@ -1,11 +1,12 @@
-#include "app/DistanceTint.h"
+#include "pictures/DistanceTint.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "maze/Maze.h"
 #include "maze/Stats.h"
+
+namespace pictures {
 
 namespace {
 
@@ -29,34 +30,36 @@ QColor distanceColour(double t) {
   return {mix(qRed(a), qRed(b), f), mix(qGreen(a), qGreen(b), f), mix(qBlue(a), qBlue(b), f)};
 }
 
-TDistanceTint makeDistanceTint(const TMaze& maze) {
-  TDistanceTint tint;
-  if (!maze.mzCells || !maze.mzHasRun()) return tint;
-  const TMzDistances d = mzDistances(maze);
-  tint.cells = QImage(maze.mzCols, maze.mzRows, QImage::Format_ARGB32_Premultiplied);
+DistanceTint makeDistanceTint(const MazeView& view, const BoardLayout& layout) {
+  DistanceTint tint;
+  const maze::Grid& grid = view.cells();
+  if (!grid.hasCells() || !view.method) return tint;
+  const maze::Distances d = maze::distances(grid, *view.method);
+  tint.cells = QImage(grid.cols(), grid.rows(), QImage::Format_ARGB32_Premultiplied);
   if (tint.cells.isNull()) return tint;
   tint.cells.fill(Qt::transparent);
   tint.route.assign(d.cells.size(), 0);
-  tint.run = maze.mzRuns;
   const double scale = d.farthest > 0 ? 1.0 / d.farthest : 0.0;
   // One colour per distance, not per cell: a large maze has far fewer distances than cells.
   std::vector<QRgb> colours(static_cast<size_t>(std::max(d.farthest, 0)) + 1);
   for (size_t k = 0; k < colours.size(); ++k)
     colours[k] = distanceColour(static_cast<double>(k) * scale).rgba();
-  for (int32_t y = 0; y < maze.mzRows; ++y) {
+  for (int32_t y = 0; y < grid.rows(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(tint.cells.scanLine(y));
-    for (int32_t x = 0; x < maze.mzCols; ++x) {
-      const size_t i = static_cast<size_t>(x) + static_cast<size_t>(y) * maze.mzCols;
+    for (int32_t x = 0; x < grid.cols(); ++x) {
+      const size_t i = grid.indexOf(x, y);
       if (d.cells[i] < 0) continue;
       row[x] = colours[static_cast<size_t>(d.cells[i])];
-      tint.route[i] = maze.mzCells[i] == ceRoute;
+      tint.route[i] = grid.at(i) == maze::Cell::Route;
     }
   }
-  tint.origin = {maze.mzOrgX, maze.mzOrgY};
-  tint.background = fromArgb(maze.Colors.clWindow);
-  tint.routeColour = fromArgb(maze.Colors.clRed);
+  tint.origin = {layout.originX, layout.originY};
+  tint.background = fromArgb(view.palette.floor);
+  tint.routeColour = fromArgb(view.palette.red);
   tint.farthest = d.farthest;
   tint.farthestX = d.farthestX;
   tint.farthestY = d.farthestY;
   return tint;
 }
+
+}  // namespace pictures

@@ -8,16 +8,18 @@
 #include <iosfwd>
 #include <optional>
 
+namespace common {
+
 // What every program of the project answers the same way: -h/--help and -v/--version, beside the
 // program's own options. It is read before any application object exists, so both answer over a
 // remote shell with no display, and it needs Qt Core only.
-class TCommandLine {
+class CommandLine {
  public:
   // Whether an option the program does not know stops it (a command-line tool) or is ignored
   // (the window, whose command line Qt reads too: -platform, -stylesheet, ...).
-  enum class TUnknown { Ignore, Refuse };
+  enum class Unknown { Ignore, Refuse };
 
-  TCommandLine(QString program, QString summary, TUnknown unknown);
+  CommandLine(QString program, QString summary, Unknown unknown);
 
   // The program's own options, listed in the help before --help and --version.
   void addOption(const QCommandLineOption& option);
@@ -35,9 +37,11 @@ class TCommandLine {
  private:
   QString program_;
   QString summary_;
-  TUnknown unknown_;
+  Unknown unknown_;
   QCommandLineOption help_;
   QCommandLineOption version_;
   QList<QCommandLineOption> own_;
   QCommandLineParser parser_;
 };
+
+}  // namespace common

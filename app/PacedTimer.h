@@ -3,15 +3,17 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "maze/Timer.h"
+#include "app/TickTimer.h"
 
-// The maze's step timer backed by the window's QTimer.
-class TQtTimer final : public TTimer {
+namespace app {
+
+// The step timer backed by a precise QTimer.
+class PacedTimer final : public TickTimer {
  public:
-  explicit TQtTimer(QTimer& timer) : timer_(timer) {}
+  explicit PacedTimer(QTimer& timer) : timer_(timer) {}
 
-  bool Enabled() const override { return timer_.isActive(); }
-  void setEnabled(bool on) override {
+  bool isActive() const override { return timer_.isActive(); }
+  void setActive(bool on) override {
     if (!on) {
       timer_.stop();
     } else if (!timer_.isActive()) {
@@ -19,14 +21,14 @@ class TQtTimer final : public TTimer {
       restartPace();
     }
   }
-  int Interval() const override { return timer_.interval(); }
+  int interval() const override { return timer_.interval(); }
   // A running QTimer restarts at the new interval and keeps running.
   void setInterval(int ms) override {
     timer_.setInterval(ms);
     restartPace();
   }
 
-  // Called on every tick; true when the tick should run one more phase to keep the pace. Qt's
+  // Called on every tick; true when the tick should run one more step to keep the pace. Qt's
   // precise timer keeps its schedule at 2 ms and above but at 1 ms fires about every 1.1 ms, so
   // "1 ms" would be some 900 steps a second; a tick that finds a whole interval missing makes up
   // for it. A longer stall is forgiven rather than made up in a burst.
@@ -50,3 +52,5 @@ class TQtTimer final : public TTimer {
   QElapsedTimer pace_;
   qint64 ticks_ = 0;
 };
+
+}  // namespace app

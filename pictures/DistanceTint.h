@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-class TMaze;
+#include "pictures/BoardPainter.h"
+#include "pictures/MazeView.h"
+
+namespace pictures {
 
 // The colour of a cell at share t (0 to 1) of the greatest distance from the start: pale yellow
 // at the start through green to dark blue at the farthest cells, darker with every step.
@@ -15,13 +18,13 @@ QColor distanceColour(double t);
 // A finished maze's distances from its start as colours, one pixel per cell: what the board draws
 // over its picture, square by square, while distances are shown. It keeps nothing of the maze, so
 // the maze may go on; the board drops it when the picture changes.
-struct TDistanceTint {
-  QImage cells;  // mzCols x mzRows; clear for walls and cells the start does not reach
+struct DistanceTint {
+  QImage cells;  // one pixel a cell; clear for walls and cells the start does not reach
   std::vector<uint8_t> route;  // 1 for the route's cells, row-major
   QPoint origin;               // the top-left cell's square on the board
   QColor background;           // of the gaps between the squares
   QColor routeColour;
-  int64_t run = -1;  // the maze's run it was made for (TMaze::mzRuns)
+  int64_t run = -1;  // the run it was made for (maze::Run::serial), set by whoever shows it
   int32_t farthest = -1;
   int32_t farthestX = -1;
   int32_t farthestY = -1;
@@ -33,5 +36,7 @@ struct TDistanceTint {
   }
 };
 
-// Null when the maze has no cells or no run.
-TDistanceTint makeDistanceTint(const TMaze& maze);
+// The tint of the maze on a board laid out so; null when the maze has no cells or no run.
+DistanceTint makeDistanceTint(const MazeView& view, const BoardLayout& layout);
+
+}  // namespace pictures

@@ -1,9 +1,11 @@
-#include "maze/Bitmap.h"
+#include "pictures/Bitmap.h"
 
 #include <algorithm>
 #include <exception>
 
-void TBitmap::setSize(int width, int height) {
+namespace pictures {
+
+void Bitmap::setSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   // Released first: assigning keeps the old storage when it is larger, and the old pixels need
@@ -21,7 +23,7 @@ void TBitmap::setSize(int width, int height) {
   dirtyRects_.clear();
 }
 
-void TBitmap::fillRect(TRect r, uint32_t color) {
+void Bitmap::fillRect(Rect r, uint32_t color) {
   r.left = std::max(r.left, 0);
   r.top = std::max(r.top, 0);
   r.right = std::min(r.right, width_);
@@ -36,23 +38,23 @@ void TBitmap::fillRect(TRect r, uint32_t color) {
 
 namespace {
 
-TRect unite(TRect a, TRect b) {
+Rect unite(Rect a, Rect b) {
   if (a.empty()) return b;
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
           std::max(a.bottom, b.bottom)};
 }
 
-int64_t area(TRect r) { return static_cast<int64_t>(r.width()) * r.height(); }
+int64_t area(Rect r) { return static_cast<int64_t>(r.width()) * r.height(); }
 
 }  // namespace
 
-void TBitmap::addDirty(TRect r) {
+void Bitmap::addDirty(Rect r) {
   dirty_ = unite(dirty_, r);
   if (!dirtyRects_.empty()) {
     // Neighbouring cells (a row of the start pattern, a stretch of wall) join into one rectangle
     // as long as that adds no more than the gaps between them.
-    TRect& last = dirtyRects_.back();
-    const TRect joined = unite(last, r);
+    Rect& last = dirtyRects_.back();
+    const Rect joined = unite(last, r);
     if (area(joined) <= area(last) + area(r) + joined.width() + joined.height()) {
       last = joined;
       return;
@@ -65,16 +67,18 @@ void TBitmap::addDirty(TRect r) {
   dirtyRects_.push_back(r);
 }
 
-TRect TBitmap::takeDirty() {
-  TRect r = dirty_;
+Rect Bitmap::takeDirty() {
+  Rect r = dirty_;
   dirty_ = {};
   dirtyRects_.clear();
   return r;
 }
 
-std::vector<TRect> TBitmap::takeDirtyRects() {
-  std::vector<TRect> rects;
+std::vector<Rect> Bitmap::takeDirtyRects() {
+  std::vector<Rect> rects;
   rects.swap(dirtyRects_);
   dirty_ = {};
   return rects;
 }
+
+}  // namespace pictures

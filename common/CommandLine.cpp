@@ -1,9 +1,11 @@
-#include "app/CommandLine.h"
+#include "common/CommandLine.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <utility>
+
+namespace common {
 
 namespace {
 
@@ -20,7 +22,7 @@ QString namesOf(const QCommandLineOption& option) {
 
 }  // namespace
 
-TCommandLine::TCommandLine(QString program, QString summary, TUnknown unknown)
+CommandLine::CommandLine(QString program, QString summary, Unknown unknown)
     : program_(std::move(program)),
       summary_(std::move(summary)),
       unknown_(unknown),
@@ -35,13 +37,13 @@ TCommandLine::TCommandLine(QString program, QString summary, TUnknown unknown)
   parser_.addOption(version_);
 }
 
-void TCommandLine::addOption(const QCommandLineOption& option) {
+void CommandLine::addOption(const QCommandLineOption& option) {
   parser_.addOption(option);
   own_ << option;
 }
 
-std::optional<int> TCommandLine::read(const QStringList& arguments, std::ostream& out,
-                                      std::ostream& err) {
+std::optional<int> CommandLine::read(const QStringList& arguments, std::ostream& out,
+                                     std::ostream& err) {
   const bool parsed = parser_.parse(arguments);
   if (parser_.isSet(help_)) {
     out << helpText().toStdString() << std::flush;
@@ -51,7 +53,7 @@ std::optional<int> TCommandLine::read(const QStringList& arguments, std::ostream
     out << versionText().toStdString() << std::flush;
     return EXIT_SUCCESS;
   }
-  if (parsed || unknown_ == TUnknown::Ignore) return std::nullopt;
+  if (parsed || unknown_ == Unknown::Ignore) return std::nullopt;
   const QStringList unknown = parser_.unknownOptionNames();
   const QString reason = unknown.isEmpty()
                              ? parser_.errorText()
@@ -63,13 +65,13 @@ std::optional<int> TCommandLine::read(const QStringList& arguments, std::ostream
   return kRefused;
 }
 
-std::optional<int> TCommandLine::read(int argc, char** argv) {
+std::optional<int> CommandLine::read(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   return read(arguments, std::cout, std::cerr);
 }
 
-QString TCommandLine::helpText() const {
+QString CommandLine::helpText() const {
   QList<QCommandLineOption> listed = own_;
   listed << help_ << version_;
   qsizetype width = 0;
@@ -82,6 +84,8 @@ QString TCommandLine::helpText() const {
   return text;
 }
 
-QString TCommandLine::versionText() const {
+QString CommandLine::versionText() const {
   return QStringLiteral("%1 %2\n").arg(program_, QStringLiteral(MAZE_VERSION));
 }
+
+}  // namespace common

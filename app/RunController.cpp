@@ -1,0 +1,170 @@
+#include "app/RunController.h"
+
+#include <QTimer>
+#include <algorithm>
+
+#include "app/PacedTimer.h"
+
+namespace app {
+
+int speedInterval(int position) {
+  return kSpeeds[static_cast<size_t>(
+      std::clamp(position, 0, static_cast<int>(kSpeeds.size()) - 1))];
+}
+
+RunController::RunController(QObject* parent, TickTimer* timer) : QObject(parent), timer_(timer) {
+  if (!timer_) {
+    qtimer_ = new QTimer(this);
+    qtimer_->setObjectName(QStringLiteral("Timer1"));
+    qtimer_->setTimerType(Qt::PreciseTimer);
+    qtimer_->setInterval(100);
+    paced_ = std::make_unique<PacedTimer>(*qtimer_);
+    timer_ = paced_.get();
+    connect(qtimer_, &QTimer::timeout, this, &RunController::onTimeout);
+  }
+}
+
+RunController::~RunController() = default;
+
+Standing RunController::standing() const {
+  if (!run_.hasRun()) return Standing::None;
+  if (!run_.canForward()) return Standing::Finished;
+  return paused_ ? Standing::Paused : Standing::Running;
+}
+
+std::vector<pictures::Rect> RunController::takeChanged() {
+  return painter_.picture().takeDirtyRects();
+}
+
+void RunController::make() {
+  if (!run_.canForward()) {
+    timer_->setActive(false);
+  } else if (noWait_) {
+    run_.end();
+  } else {
+    run_.step();
+  }
+}
+
+void RunController::showChanges() {
+  painter_.flush();
+  emit changed();
+}
+
+void RunController::tick() {
+  make();
+  showChanges();
+}
+
+void RunController::onTimeout() {
+  // Only the timer's own ticks keep the pace; a direct tick is exactly one.
+  const bool extra = paced_->owesExtraTick();
+  make();
+  if (extra && run_.canForward()) make();
+  showChanges();
+}
+
+void RunController::setPace(int position) {
+  const int interval = speedInterval(position);
+  if (interval != 0) timer_->setInterval(interval);
+  noWait_ = interval == 0;
+  run_.setAnimated(!noWait_);
+}
+
+void RunController::setSpeed(int position) {
+  setPace(position);
+  finishIfNoWait();
+  showChanges();
+}
+
+void RunController::finishIfNoWait() {
+  // No-wait means the rest of the run now, not at the old interval's next tick.
+  if (noWait_ && !paused_ && run_.canForward()) make();
+}
+
+void RunController::startMethod(const maze::Method& method) {
+  startNumbered(method, freshNumber());
+}
+
+void RunController::startNumbered(const maze::Method& method, uint64_t number) {
+  paused_ = false;
+  timer_->setActive(false);
+  run_.start(method, number);
+  if (noWait_) run_.end();
+  // Started afresh, so the first step comes one whole interval after the start.
+  timer_->setActive(true);
+  showChanges();
+}
+
+void RunController::resizeBoard(int width, int height) {
+  const pictures::BoardLayout fitted = pictures::BoardLayout::fit(width, height);
+  run_.layOut(fitted.cols, fitted.rows);
+  painter_.layOut(fitted);
+  paused_ = false;
+  showChanges();
+}
+
+void RunController::pause() {
+  if (!run_.hasRun()) return;
+  timer_->setActive(false);
+  paused_ = true;
+}
+
+bool RunController::resume() {
+  if (!run_.canForward()) return false;
+  paused_ = false;
+  timer_->setActive(true);
+  return true;
+}
+
+void RunController::pauseOrResume() {
+  if (!paused_)
+    pause();
+  else if (resume())
+    finishIfNoWait();
+  showChanges();
+}
+
+template <class Move>
+void RunController::pausedMove(bool can, Move move) {
+  if (can) {
+    pause();
+    move();
+  }
+  showChanges();
+}
+
+void RunController::forward() {
+  pausedMove(run_.canForward(), [this] { run_.step(); });
+}
+
+void RunController::back() {
+  pausedMove(run_.canBack(), [this] { run_.back(); });
+}
+
+void RunController::home() {
+  pausedMove(run_.canBack(), [this] { run_.home(); });
+}
+
+void RunController::end() {
+  if (run_.canForward()) {
+    paused_ = false;
+    run_.end();
+    timer_->setActive(false);
+  }
+  showChanges();
+}
+
+void RunController::replay() {
+  if (run_.hasRun())
+    startNumbered(*run_.method(), run_.number());
+  else
+    showChanges();
+}
+
+void RunController::setWatchSearch(bool on) {
+  run_.setWatchedSearch(on);
+  showChanges();
+}
+
+}  // namespace app

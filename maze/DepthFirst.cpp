@@ -1,0 +1,140 @@
+// The route search: depth-first from the start, trying the directions in the arrangement's order
+// and never back the way it came. A room it retreats from is set open again, so only the route
+// stays red. The trail lives in a list, never on the call stack, so any board size is safe.
+#include <cstdint>
+#include <vector>
+
+#include "maze/Rooms.h"
+#include "maze/Solver.h"
+
+namespace maze {
+
+namespace {
+
+template <Arrangement R>
+class DepthFirst final : public Solver {
+  using Room = typename R::Room;
+
+ public:
+  DepthFirst(Grid& grid, Room start, Room goal)
+      : rooms_(grid), start_(start), goal_(goal), at_(start) {}
+
+  void solve() override {
+    trail_.push_back({start_, 0, 0});
+    for (;;) {
+      if (++dir_ > rooms_.directions()) {
+        if (!retreat(Cell::Open)) return;
+        continue;
+      }
+      if (advanced() && at_ == goal_) break;
+    }
+    // The search never marks the start itself; unwinding the trail paints it with the route.
+    unwind(Cell::Route);
+  }
+
+  // The same rules cut after every move. A room left behind is marked tried rather than open,
+  // for the learner to see; in a tree the search never comes back to it either way, and the end
+  // of the search opens every tried room again, so the cells end as solve() leaves them.
+  bool step() override {
+    if (!begun_) {
+      trail_.push_back({start_, 0, 0});
+      begun_ = true;
+    }
+    for (;;) {
+      if (++dir_ > rooms_.directions()) {
+        if (!retreat(Cell::Tried)) return finish(false);
+        return false;
+      }
+      if (!advanced()) continue;
+      if (at_ == goal_) return finish(true);
+      return false;
+    }
+  }
+
+  Point cursor() const override { return rooms_.cellOf(begun_ ? at_ : start_); }
+
+ private:
+  // A room on the trail and the direction it was left in (1-based; 0 for none yet), and the
+  // direction back to the room before it.
+  struct Visit {
+    Room room;
+    uint8_t dir;
+    uint8_t back;
+  };
+  // A cell the watched search left: a room, or the passage from a room in a direction.
+  struct Left {
+    Room room;
+    int way;  // -1 for the room itself
+  };
+
+  // Tries the direction dir_ from the room the search stands in, and moves on through it if it
+  // leads to an open room by an open way.
+  bool advanced() {
+    if (dir_ == back_) return false;
+    const int d = dir_ - 1;
+    const Room next = rooms_.neighbour(at_, d);
+    if (!rooms_.exists(next) || rooms_.passage(at_, d) != Cell::Open ||
+        rooms_.room(next) != Cell::Open)
+      return false;
+    trail_.push_back({at_, static_cast<uint8_t>(dir_), static_cast<uint8_t>(back_)});
+    rooms_.setPassage(at_, d, Cell::Route);
+    at_ = next;
+    back_ = rooms_.opposite(d) + 1;
+    rooms_.setRoom(at_, Cell::Route);
+    dir_ = 0;
+    return true;
+  }
+
+  // Leaves the room the search stands in, marked as given, back to the room before it; false
+  // when there is none, the search having tried everything.
+  bool retreat(Cell mark) {
+    rooms_.setRoom(at_, mark);
+    if (mark == Cell::Tried) tried_.push_back({at_, -1});
+    if (trail_.empty()) return false;
+    const Visit v = trail_.back();
+    trail_.pop_back();
+    at_ = v.room;
+    dir_ = v.dir;
+    back_ = v.back;
+    if (dir_ > 0) {
+      rooms_.setPassage(at_, dir_ - 1, mark);
+      if (mark == Cell::Tried) tried_.push_back({at_, dir_ - 1});
+    }
+    return true;
+  }
+
+  bool finish(bool found) {
+    for (const Left& t : tried_) {
+      if (t.way < 0)
+        rooms_.setRoom(t.room, Cell::Open);
+      else
+        rooms_.setPassage(t.room, t.way, Cell::Open);
+    }
+    tried_.clear();
+    unwind(found ? Cell::Route : Cell::Open);
+    at_ = start_;
+    return true;
+  }
+
+  void unwind(Cell value) {
+    for (; !trail_.empty(); trail_.pop_back()) rooms_.setRoom(trail_.back().room, value);
+  }
+
+  R rooms_;
+  Room start_;
+  Room goal_;
+  Room at_;
+  int dir_ = 0;
+  int back_ = 0;
+  bool begun_ = false;
+  std::vector<Visit> trail_;
+  std::vector<Left> tried_;
+};
+
+}  // namespace
+
+std::unique_ptr<Solver> makeDepthFirst(Grid& grid, Point start, Point goal) {
+  return std::make_unique<DepthFirst<SquareCells>>(grid, start, goal);
+}
+
+}  // namespace maze

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "maze/Cell.h"
+
+namespace maze {
+
+// One run of a generation method: an object that owns everything the method keeps between its
+// steps (cursor, stack, frontier, sets, walk) and is handed the grid and the random source when
+// it is made. start() lays the start pattern; every step() does one unit of the method's work,
+// the unit a learner watches, and says whether the maze is finished. The no-wait run is the
+// same steps in a loop, so a watched run and an instant one cannot drift apart.
+class Generator {
+ public:
+  Generator() = default;
+  Generator(const Generator&) = delete;
+  Generator& operator=(const Generator&) = delete;
+  virtual ~Generator() = default;
+
+  // Lays the start pattern; false, with nothing written, where the grid cannot hold the maze.
+  virtual bool start() = 0;
+  // One unit of work; true once the maze is finished.
+  virtual bool step() = 0;
+  // The cell the method works from, for the window to outline. Read after every step, so it is
+  // a plain field rather than one more call.
+  Point cursor() const { return cursor_; }
+
+  // Whether each step is shown as it is made. Unshown, a method may leave out what only a watcher
+  // needs, as long as the maze comes out the same.
+  void setShown(bool shown) { shown_ = shown; }
+
+ protected:
+  bool shown() const { return shown_; }
+
+  Point cursor_;
+
+ private:
+  bool shown_ = true;
+};
+
+}  // namespace maze

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "maze/Cell.h"
+#include "maze/Generator.h"
+#include "maze/Grid.h"
+#include "maze/Random.h"
+
+namespace maze {
+
+// Where the route of a finished maze runs: from (inset, inset) to the opposite corner as far in.
+struct RouteEnds {
+  int32_t inset = 1;
+  Point start(const Grid&) const { return {inset, inset}; }
+  Point goal(const Grid& grid) const { return {grid.cols() - 1 - inset, grid.rows() - 1 - inset}; }
+};
+
+// The arrangements of rooms a maze can be laid out in.
+enum class Shape : uint8_t { Square = 0 };
+constexpr uint32_t shapeBit(Shape shape) { return 1u << static_cast<unsigned>(shape); }
+
+// A generation method as everything that lists the methods sees it: the run, the window's
+// buttons and menu, the command line, the comparisons and the tests. Adding a method is writing
+// its file and its row of the table in Methods.cpp.
+struct Method {
+  const char* id = "";       // ASCII, as the command line takes it
+  const char* name = "";     // the program's own Japanese name
+  const char* english = "";  // the usual English name
+  RouteEnds ends;
+  uint32_t shapes = 0;  // the arrangements it works on, as shapeBit()s
+  std::unique_ptr<Generator> (*make)(Grid& grid, Random& random) = nullptr;
+
+  bool worksOn(Shape shape) const { return (shapes & shapeBit(shape)) != 0; }
+};
+
+std::span<const Method> methods();
+// By ASCII id or Japanese name; nullptr when none matches.
+const Method* methodNamed(std::string_view name);
+
+}  // namespace maze

@@ -1,0 +1,155 @@
+#include "maze/Run.h"
+
+namespace maze {
+
+Run::~Run() = default;
+
+void Run::layOut(int32_t cols, int32_t rows) {
+  // The generator's bookkeeping watches the old cells: it goes first.
+  clear();
+  grid_.reset(cols, rows);
+  cursor_ = goal_ = {};
+}
+
+void Run::clear() {
+  generator_.reset();
+  search_.reset();
+  history_.clear();
+  method_ = nullptr;
+  phase_ = Phase::Idle;
+  calls_ = 0;
+}
+
+bool Run::start(const Method& method, uint64_t number) {
+  number_ = number;
+  random_.pin(number);
+  clear();
+  method_ = &method;
+  calls_ = 1;
+  ++serial_;
+  generator_ = method.make(grid_, random_);
+  generator_->setShown(animated_);
+  if (!generator_->start()) {
+    clear();
+    calls_ = 1;
+    return false;
+  }
+  phase_ = Phase::Generating;
+  cursor_ = generator_->cursor();
+  return true;
+}
+
+bool Run::step() {
+  if (!history_.atEnd()) {
+    redo();
+    return true;
+  }
+  return advance();
+}
+
+bool Run::back() {
+  if (!canBack()) return false;
+  undo();
+  return true;
+}
+
+void Run::home() {
+  while (history_.position() > 0) undo();
+}
+
+void Run::end() {
+  if (!canForward()) return;
+  while (!history_.atEnd()) redo();
+  // As an unanimated run would: a watched search under way also ends within this call.
+  const bool animated = animated_;
+  animated_ = false;
+  while (phase_ != Phase::Idle && advance()) {
+  }
+  animated_ = animated;
+}
+
+void Run::solveFrom(Point start, Point goal) {
+  search_.reset();
+  phase_ = Phase::Solving;
+  cursor_ = start;
+  goal_ = goal;
+}
+
+bool Run::advance() {
+  if (phase_ == Phase::Idle) return false;
+  const bool record = recording_ && method_;
+  if (record) {
+    history_.begin(state());
+    grid_.watch(recorder_);
+  }
+  if (phase_ == Phase::Generating)
+    generate(record);
+  else
+    search();
+  if (record) {
+    grid_.unwatch(recorder_);
+    history_.end(grid_.data(), grid_.size(), state());
+  }
+  ++calls_;
+  return true;
+}
+
+void Run::generate(bool recorded) {
+  generator_->setShown(animated_);
+  bool done = generator_->step();
+  // An unanimated run that nobody records goes on with its steps here, without the bookkeeping
+  // around each one: wall-extending takes fifty million of them on 4095x4095.
+  if (!animated_ && !recorded) {
+    while (!done) {
+      ++calls_;
+      done = generator_->step();
+    }
+  }
+  if (done)
+    finishGeneration();
+  else
+    cursor_ = generator_->cursor();
+}
+
+void Run::finishGeneration() {
+  generator_.reset();
+  cursor_ = method_->ends.start(grid_);
+  goal_ = method_->ends.goal(grid_);
+  phase_ = Phase::Solving;
+}
+
+void Run::search() {
+  if (search_ || (watchedSearch_ && animated_)) {
+    if (!search_) search_ = makeDepthFirst(grid_, cursor_, goal_);
+    const bool ended = search_->step();
+    cursor_ = search_->cursor();
+    if (!ended) return;
+    search_.reset();
+  } else {
+    makeDepthFirst(grid_, cursor_, goal_)->solve();
+  }
+  phase_ = Phase::Idle;
+}
+
+void Run::setState(const RunState& s) {
+  phase_ = s.phase;
+  cursor_ = s.cursor;
+  goal_ = s.goal;
+}
+
+void Run::redo() {
+  const size_t next = history_.position();
+  for (const History::Write& w : history_.writesOf(next)) grid_.set(size_t{w.index}, w.after);
+  setState(history_.stateAfter(next));
+  history_.moved(next + 1);
+}
+
+void Run::undo() {
+  const size_t last = history_.position() - 1;
+  const auto writes = history_.writesOf(last);
+  for (auto w = writes.rbegin(); w != writes.rend(); ++w) grid_.set(size_t{w->index}, w->before);
+  setState(history_.stateBefore(last));
+  history_.moved(last);
+}
+
+}  // namespace maze

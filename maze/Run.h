@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "maze/Cell.h"
+#include "maze/Generator.h"
+#include "maze/Grid.h"
+#include "maze/History.h"
+#include "maze/Method.h"
+#include "maze/Random.h"
+#include "maze/Solver.h"
+
+namespace maze {
+
+// One maze being made on a grid: the method and maze number it was started with, the random
+// source the number pins, the generator, then the route search, and the history of its steps. A
+// step is one phase: the start pattern, one unit of the method's work, or the search (at once, or
+// one move when the search is watched). Nothing here knows of timers, speeds or pixels: the
+// window, mazegen, the comparison, the tests and the benchmarks drive the same run, so a maze
+// number means the same maze everywhere.
+class Run {
+ public:
+  Run() = default;
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+  ~Run();
+
+  const Grid& grid() const { return grid_; }
+  // For observers of its writes: the board's picture.
+  Grid& grid() { return grid_; }
+  // A fresh grid of cols x rows cells, all open. Every method relies on the walls its own start
+  // laid, so a run under way ends here, its cursor and goal included.
+  void layOut(int32_t cols, int32_t rows);
+  // Ends the run on the grid, leaving the cells as they are.
+  void clear();
+
+  // With a history the run can be stepped back (the window); without, it is cheaper (mazegen,
+  // comparisons). Read at every step.
+  void setRecording(bool on) { recording_ = on; }
+  // Whether its steps are shown one at a time. Unshown, a method may leave out what only a
+  // watcher needs, and the search is one step unless a watched one is under way.
+  void setAnimated(bool on) { animated_ = on; }
+  // The search one move per step while animated, for a learner to watch.
+  void setWatchedSearch(bool on) { watchedSearch_ = on; }
+  bool watchedSearch() const { return watchedSearch_; }
+
+  // Starts the method with the maze number: pins the random source to the number and lays the
+  // start pattern, the run's first step. False, with no run, where the grid cannot hold a maze.
+  bool start(const Method& method, uint64_t number);
+  // The next step: recorded ones again when the run was stepped back, else the run goes on.
+  // False when there is none.
+  bool step();
+  // One step back, as far as the start pattern; false when there is none.
+  bool back();
+  // Back to the start pattern.
+  void home();
+  // Every step left at once, as an unanimated run takes them.
+  void end();
+  // Searches the grid as it stands for a route from start to goal, at the next step.
+  void solveFrom(Point start, Point goal);
+
+  bool hasRun() const { return method_ != nullptr; }
+  bool canBack() const { return method_ && history_.position() > 0; }
+  bool canForward() const { return method_ && (!history_.atEnd() || phase_ != Phase::Idle); }
+  bool finished() const { return hasRun() && !canForward(); }
+  Phase phase() const { return phase_; }
+  Point cursor() const { return cursor_; }
+  Point goal() const { return goal_; }
+  RunState state() const { return {phase_, cursor_, goal_}; }
+  const Method* method() const { return method_; }
+  uint64_t number() const { return number_; }
+  // Steps taken live since the run started, the start pattern included.
+  int64_t calls() const { return calls_; }
+  // The step the grid shows, counted from the start pattern.
+  int64_t stepIndex() const {
+    return recording_ ? static_cast<int64_t>(history_.position()) : calls_ - 1;
+  }
+  // Runs started on this run's grids so far: tells one run from the next, even of the same
+  // method and number.
+  int64_t serial() const { return serial_; }
+  const History& history() const { return history_; }
+  // Memory held for the grid and the history.
+  size_t heldBytes() const { return grid_.heldBytes() + history_.bytes(); }
+
+ private:
+  // Writes made by a live step, for the history.
+  class Recorder final : public GridObserver {
+   public:
+    explicit Recorder(History& history) : history_(history) {}
+    void cellWritten(int32_t, int32_t, size_t index, Cell before, Cell) override {
+      history_.noteWrite(static_cast<uint32_t>(index), before);
+    }
+
+   private:
+    History& history_;
+  };
+
+  // One live step at the end of the history; false when the run has none left.
+  bool advance();
+  void generate(bool recorded);
+  void search();
+  void finishGeneration();
+  void redo();
+  void undo();
+  void setState(const RunState& s);
+
+  Grid grid_;
+  Random random_;
+  History history_;
+  Recorder recorder_{history_};
+  std::unique_ptr<Generator> generator_;
+  std::unique_ptr<Solver> search_;  // the watched search under way
+  const Method* method_ = nullptr;
+  uint64_t number_ = 0;
+  Phase phase_ = Phase::Idle;
+  Point cursor_;
+  Point goal_;
+  int64_t calls_ = 0;
+  int64_t serial_ = 0;
+  bool recording_ = true;
+  bool animated_ = true;
+  bool watchedSearch_ = false;
+};
+
+}  // namespace maze
