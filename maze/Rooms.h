@@ -20,7 +20,7 @@ namespace maze {
 // history and the pictures serve every arrangement alike.
 //
 // - Rooms are numbered 0 .. count() - 1 in reading order (index, roomAt); the arrangement's own
-//   Room handle is cheap to step with.
+//   Room handle is cheap to step with, and next() steps to the following room of its row.
 // - A room has up to directions() neighbours, one per direction 0 .. directions() - 1, in the
 //   arrangement's fixed order; neighbour() may lie off the arrangement, which exists() tells.
 //   opposite() is the direction back.
@@ -47,6 +47,7 @@ concept Arrangement = requires(R rooms, const R& view, typename R::Room room, in
   { view.exists(room) } -> std::same_as<bool>;
   { view.index(room) } -> std::same_as<int32_t>;
   { view.roomAt(index) } -> std::same_as<typename R::Room>;
+  { view.next(room) } -> std::same_as<typename R::Room>;
   { view.edgeSlots() } -> std::same_as<int>;
   { view.edgeDirection(direction) } -> std::same_as<int>;
   { view.edge(room, direction) } -> std::same_as<int32_t>;
@@ -114,6 +115,7 @@ class SquareRooms {
   bool exists(Room r) const { return r.i >= 0 && r.j >= 0 && r.i < cols_ && r.j < rows_; }
   int32_t index(Room r) const { return r.i + r.j * cols_; }
   Room roomAt(int32_t index) const { return {index % cols_, index / cols_}; }
+  Room next(Room r) const { return {r.i + 1, r.j}; }
 
   int edgeSlots() const { return 2; }
   int edgeDirection(int k) const { return k == 0 ? kRight : kDown; }
@@ -181,6 +183,7 @@ class SquareCells {
   bool exists(Room r) const { return grid_->contains(r.x, r.y); }
   int32_t index(Room r) const { return static_cast<int32_t>(grid_->indexOf(r.x, r.y)); }
   Room roomAt(int32_t index) const { return grid_->pointOf(static_cast<size_t>(index)); }
+  Room next(Room r) const { return {r.x + 1, r.y}; }
 
   int edgeSlots() const { return 2; }
   int edgeDirection(int k) const { return k; }

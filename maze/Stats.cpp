@@ -1,7 +1,9 @@
 #include "maze/Stats.h"
 
+#include <algorithm>
 #include <array>
-#include <optional>
+#include <bit>
+#include <vector>
 
 #include "maze/Rooms.h"
 #include "maze/Run.h"
@@ -20,73 +22,80 @@ bool fits(const Grid& grid, const Area& a) {
 void countCells(const Grid& grid, const Area& a, Statistics& s) {
   for (int32_t y = a.top; y <= a.bottom; ++y) {
     const Cell* row = grid.row(y);
+    // Without branches, so that it runs as fast as the cells stream in.
+    int32_t open = 0;
+    int32_t route = 0;
     for (int32_t x = a.left; x <= a.right; ++x) {
-      if (!isOpen(row[x])) continue;
-      ++s.openCells;
-      s.route += row[x] == Cell::Route;
+      open += isOpen(row[x]);
+      route += row[x] == Cell::Route;
     }
+    s.openCells += open;
+    s.route += route;
   }
 }
 
-// A room's ways out: the directions in which an open passage leads to a room of the arrangement.
-template <Arrangement R>
+// A room's ways out, a bit per direction: open, where an open passage leads to a room of the
+// arrangement; linked, where that room is open too, which is what the searches walk. Whether a
+// way is open is a coin toss to the processor, so they are taken without branches.
 struct Ways {
-  Ways(const R& rooms, typename R::Room room) {
-    for (int d = 0; d < rooms.directions(); ++d) {
-      open[static_cast<size_t>(d)] =
-          rooms.exists(rooms.neighbour(room, d)) && isOpen(rooms.passage(room, d));
-      count += open[static_cast<size_t>(d)];
-    }
-  }
-  std::array<bool, 8> open{};
+  unsigned open = 0;
+  unsigned linked = 0;
   int count = 0;
 };
 
-// Counts the rooms by their ways out, and the passages between them; the first open room in
-// reading order, or nothing.
 template <Arrangement R>
-std::optional<typename R::Room> countRooms(const R& rooms, Statistics& s) {
-  std::optional<typename R::Room> first;
-  for (int32_t index = 0; index < rooms.count(); ++index) {
-    const typename R::Room room = rooms.roomAt(index);
-    if (!isOpen(rooms.room(room))) continue;
-    if (!first) first = room;
-    ++s.rooms;
-    const Ways<R> ways(rooms, room);
-    for (int k = 0; k < rooms.edgeSlots(); ++k) {
-      const int d = rooms.edgeDirection(k);
-      s.passages +=
-          ways.open[static_cast<size_t>(d)] && isOpen(rooms.room(rooms.neighbour(room, d)));
-    }
-    bool straight = false;
-    for (int d = 0; d < rooms.directions(); ++d)
-      straight |=
-          ways.open[static_cast<size_t>(d)] && ways.open[static_cast<size_t>(rooms.opposite(d))];
-    switch (ways.count) {
-      case 0: break;
-      case 1: ++s.deadEnds; break;
-      case 2: (straight ? s.straights : s.turns) += 1; break;
-      case 3: ++s.junctions; break;
-      default: ++s.crossings; break;
-    }
+[[gnu::always_inline]] inline Ways waysOf(const R& rooms, typename R::Room room) {
+  Ways w;
+  for (int d = 0; d < rooms.directions(); ++d) {
+    const typename R::Room next = rooms.neighbour(room, d);
+    if (!rooms.exists(next)) continue;
+    const unsigned way = isOpen(rooms.passage(room, d));
+    w.open |= way << d;
+    w.count += static_cast<int>(way);
+    w.linked |= (way & static_cast<unsigned>(isOpen(rooms.room(next)))) << d;
   }
-  return first;
+  return w;
 }
 
-// Breadth-first over the open rooms through open passages, a level at a time. visit(room, level)
-// sees every room reached; the first room reached at the greatest level comes back.
-template <Arrangement R, class Visit>
-typename R::Room spread(const R& rooms, typename R::Room from, Visit visit) {
-  std::vector<uint64_t> seen((static_cast<size_t>(rooms.count()) + 63) / 64, 0);
-  const auto mark = [&seen, &rooms](typename R::Room r) {
-    const auto i = static_cast<size_t>(rooms.index(r));
-    const uint64_t bit = uint64_t{1} << (i % 64);
-    const bool had = seen[i / 64] & bit;
-    seen[i / 64] |= bit;
-    return !had;
-  };
+// Counts the rooms by their ways out and the passages between them; per room, in index order,
+// its linked ways, for the searches that follow.
+template <Arrangement R>
+std::vector<uint8_t> countRooms(const R& rooms, Statistics& s) {
+  std::vector<uint8_t> links(static_cast<size_t>(rooms.count()), 0);
+  // Row by row, stepping along each: the arrangement's way to a room by its index divides.
+  for (int32_t row = 0, index = 0; index < rooms.count(); ++row) {
+    const int32_t rowEnd = std::min(rooms.rowStart(row + 1), rooms.count());
+    for (typename R::Room room = rooms.roomAt(index); index < rowEnd;
+         ++index, room = rooms.next(room)) {
+      if (!isOpen(rooms.room(room))) continue;
+      const Ways w = waysOf(rooms, room);
+      links[static_cast<size_t>(index)] = static_cast<uint8_t>(w.linked);
+      ++s.rooms;
+      for (int k = 0; k < rooms.edgeSlots(); ++k)
+        s.passages += (w.linked >> rooms.edgeDirection(k)) & 1;
+      unsigned straight = 0;
+      for (int d = 0; d < rooms.directions(); ++d)
+        straight |= (w.open >> d) & (w.open >> rooms.opposite(d)) & 1;
+      switch (w.count) {
+        case 0: break;
+        case 1: ++s.deadEnds; break;
+        case 2: (straight ? s.straights : s.turns) += 1; break;
+        case 3: ++s.junctions; break;
+        default: ++s.crossings; break;
+      }
+    }
+  }
+  return links;
+}
+
+// Breadth-first from an open room along the linked ways, a level at a time. ways(room) gives a
+// room's Ways; visit(room, level, ways) sees every room reached. The first room reached at the
+// greatest level comes back.
+template <Arrangement R, class WaysOf, class Visit>
+typename R::Room spread(const R& rooms, typename R::Room from, WaysOf ways, Visit visit) {
+  std::vector<uint8_t> seen(static_cast<size_t>(rooms.count()), 0);
   std::vector<typename R::Room> queue{from};
-  mark(from);
+  seen[static_cast<size_t>(rooms.index(from))] = 1;
   typename R::Room far = from;
   int32_t level = 0;
   size_t levelEnd = 1;
@@ -97,12 +106,14 @@ typename R::Room spread(const R& rooms, typename R::Room from, Visit visit) {
       far = queue[head];
     }
     const typename R::Room room = queue[head];
-    visit(room, level);
-    for (int d = 0; d < rooms.directions(); ++d) {
-      const typename R::Room next = rooms.neighbour(room, d);
-      if (!rooms.exists(next) || !isOpen(rooms.passage(room, d)) || !isOpen(rooms.room(next)))
-        continue;
-      if (mark(next)) queue.push_back(next);
+    const Ways w = ways(room);
+    visit(room, level, w);
+    for (unsigned link = w.linked; link != 0; link &= link - 1) {
+      const typename R::Room next = rooms.neighbour(room, std::countr_zero(link));
+      const auto i = static_cast<size_t>(rooms.index(next));
+      if (seen[i]) continue;
+      seen[i] = 1;
+      queue.push_back(next);
     }
   }
   return far;
@@ -110,10 +121,16 @@ typename R::Room spread(const R& rooms, typename R::Room from, Visit visit) {
 
 // In cells of the square arrangement, two to a step between rooms: any room will do to begin
 // with, as in a tree the room farthest from it ends a longest path.
-int64_t diameter(const SquareRooms& rooms, SquareRooms::Room anyRoom) {
-  const SquareRooms::Room end = spread(rooms, anyRoom, [](SquareRooms::Room, int32_t) {});
+int64_t diameter(const SquareRooms& rooms, const std::vector<uint8_t>& links,
+                 SquareRooms::Room anyRoom) {
+  const auto ways = [&](SquareRooms::Room r) {
+    return Ways{0, links[static_cast<size_t>(rooms.index(r))], 0};
+  };
+  const SquareRooms::Room end =
+      spread(rooms, anyRoom, ways, [](SquareRooms::Room, int32_t, const Ways&) {});
   int32_t longest = 0;
-  spread(rooms, end, [&longest](SquareRooms::Room, int32_t level) { longest = level; });
+  spread(rooms, end, ways,
+         [&longest](SquareRooms::Room, int32_t level, const Ways&) { longest = level; });
   return 2 * int64_t{longest} + 1;
 }
 
@@ -132,7 +149,13 @@ Statistics statistics(const Grid& grid, const Method& method, int64_t calls) {
   if (!fits(grid, area)) return s;
   countCells(grid, area, s);
   const SquareRooms rooms(grid, method.ends.inset);
-  if (const auto first = countRooms(rooms, s)) s.diameter = diameter(rooms, *first);
+  const std::vector<uint8_t> links = countRooms(rooms, s);
+  // The first open room in reading order.
+  for (int32_t index = 0; index < rooms.count(); ++index) {
+    if (!isOpen(rooms.room(rooms.roomAt(index)))) continue;
+    s.diameter = diameter(rooms, links, rooms.roomAt(index));
+    break;
+  }
   return s;
 }
 
@@ -148,11 +171,11 @@ Distances distances(const Grid& grid, const Method& method) {
   const SquareRooms rooms(grid, method.ends.inset);
   if (!fits(grid, area) || rooms.count() == 0 || !isOpen(rooms.room({0, 0}))) return d;
   // Two cells to a step between rooms: the room's own, then the passage on to the next.
-  spread(rooms, {0, 0}, [&](SquareRooms::Room room, int32_t level) {
+  const auto ways = [&rooms](SquareRooms::Room r) { return waysOf(rooms, r); };
+  spread(rooms, {0, 0}, ways, [&](SquareRooms::Room room, int32_t level, const Ways& w) {
     d.cells[grid.indexOf(rooms.cellOf(room).x, rooms.cellOf(room).y)] = 2 * level;
-    for (int dir = 0; dir < rooms.directions(); ++dir) {
-      if (!rooms.exists(rooms.neighbour(room, dir)) || !isOpen(rooms.passage(room, dir))) continue;
-      const Point p = rooms.passageCell(room, dir);
+    for (unsigned open = w.open; open != 0; open &= open - 1) {
+      const Point p = rooms.passageCell(room, std::countr_zero(open));
       int32_t& cell = d.cells[grid.indexOf(p.x, p.y)];
       if (cell < 0) cell = 2 * level + 1;
     }
