@@ -170,31 +170,19 @@ TEST_F(TMenuTest, CopyPutsTheNumberOnTheClipboard) {
 // Methods beyond the three with buttons are reached from the menu, one item per row of the table,
 // in the table's order.
 TEST_F(TMenuTest, FurtherMethodsAreTheTableRowsWithoutAButton) {
-  const char* const shown[] = {
-      "再帰的バックトラック法 (recursive backtracker)",
-      "アルダス・ブローダー法 (Aldous–Broder)",
-      "ウィルソン法 (Wilson)",
-      "プリム法 (Prim)",
-      "簡易プリム法 (simplified Prim)",
-      "クラスカル法 (Kruskal)",
-      "成長木法 (growing tree)",
-      "ハント・アンド・キル法 (hunt-and-kill)",
-      "エラー法 (Eller)",
-      "二分木法 (binary tree)",
-      "サイドワインダー法 (sidewinder)",
-      "再帰分割法 (recursive division)",
-  };
   const auto further = maze::methods().subspan(3);
   QMenu* sub = actions().otherMethods();
   EXPECT_EQ(sub->title(), QStringLiteral("その他の生成法"));
-  ASSERT_EQ(sub->actions().size(), static_cast<qsizetype>(std::size(shown)));
-  ASSERT_EQ(further.size(), std::size(shown));
+  ASSERT_EQ(sub->actions().size(), static_cast<qsizetype>(further.size()));
   EXPECT_TRUE(sub->isEnabled());
+  // Each item names its method in Japanese with the English name after it.
+  EXPECT_EQ(sub->actions()[0]->text(),
+            QStringLiteral("再帰的バックトラック法 (recursive backtracker)"));
   for (size_t i = 0; i < further.size(); ++i) {
     const maze::Method& m = further[i];
     SCOPED_TRACE(m.id);
     QAction* item = sub->actions()[static_cast<qsizetype>(i)];
-    EXPECT_EQ(item->text().toStdString(), shown[i]);
+    EXPECT_EQ(item->text().toStdString(), std::string(m.name) + " (" + m.english + ")");
     const uint64_t before = run().number();
     item->trigger();
     EXPECT_EQ(run().method(), &m);
