@@ -12,7 +12,7 @@ namespace app {
 
 namespace {
 
-struct THeldMessage {
+struct HeldMessage {
   QtMsgType type;
   std::string file, function, category;
   int line;
@@ -20,7 +20,7 @@ struct THeldMessage {
 };
 
 std::mutex heldLock;
-std::vector<THeldMessage> held;
+std::vector<HeldMessage> held;
 QtMessageHandler passOn = nullptr;
 
 void holdOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -47,12 +47,12 @@ void NoDisplayExit::release() {
   if (!holding_) return;
   holding_ = false;
   qInstallMessageHandler(passOn);
-  std::vector<THeldMessage> messages;
+  std::vector<HeldMessage> messages;
   {
     const std::lock_guard<std::mutex> lock(heldLock);
     messages.swap(held);
   }
-  for (const THeldMessage& m : messages)
+  for (const HeldMessage& m : messages)
     passOn(m.type,
            QMessageLogContext(m.file.c_str(), m.line, m.function.c_str(), m.category.c_str()),
            m.text);

@@ -17,10 +17,10 @@ constexpr int64_t kStepsBetweenChecks = 4096;
 
 // The mazes of a comparison, shared out one at a time so that workers finish together; each
 // result has its own slot, so the reduction sees them in the same order whoever ran them.
-class TJobs {
+class Jobs {
  public:
-  TJobs(const CompareRequest& request, const std::atomic<bool>& cancel)
-      : spec_(request),
+  Jobs(const CompareRequest& request, const std::atomic<bool>& cancel)
+      : request_(request),
         cancel_(cancel),
         total_(static_cast<int64_t>(request.methods.size()) * request.count),
         results_(static_cast<size_t>(total_)) {}
@@ -36,10 +36,10 @@ class TJobs {
     try {
       Run run;
       for (int64_t job = next_++; job < total_ && !stopped(); job = next_++) {
-        const auto method = static_cast<size_t>(job / spec_.count);
-        const auto index = static_cast<uint64_t>(job % spec_.count);
-        const auto stats = compareOne(run, spec_.methods[method], spec_.cols, spec_.rows,
-                                      spec_.firstNumber + index, cancel_);
+        const auto method = static_cast<size_t>(job / request_.count);
+        const auto index = static_cast<uint64_t>(job % request_.count);
+        const auto stats = compareOne(run, request_.methods[method], request_.cols, request_.rows,
+                                      request_.firstNumber + index, cancel_);
         if (!stats) return;
         results_[static_cast<size_t>(job)] = *stats;
         ++done_;
@@ -52,7 +52,7 @@ class TJobs {
   }
 
  private:
-  const CompareRequest& spec_;
+  const CompareRequest& request_;
   const std::atomic<bool>& cancel_;
   const int64_t total_;
   std::vector<Statistics> results_;
@@ -118,7 +118,7 @@ Comparison compare(const CompareRequest& request, const std::atomic<bool>& cance
     for (const Method& m : request.methods) table.methods.push_back(summarize(m, {}));
     return table;
   }
-  TJobs jobs(request, cancel);
+  Jobs jobs(request, cancel);
   const auto report = [&] {
     if (progress) progress(jobs.done(), jobs.total());
   };

@@ -25,7 +25,7 @@ constexpr uint32_t shapeBit(Shape shape) { return 1u << static_cast<unsigned>(sh
 
 // A generation method as everything that lists the methods sees it: the run, the window's
 // buttons and menu, the command line, the comparisons and the tests. Adding a method is writing
-// its file and its row of the table in Methods.cpp.
+// its file, its row of the table in Methods.cpp and its line in CMakeLists.txt.
 struct Method {
   const char* id = "";       // ASCII, as the command line takes it
   const char* name = "";     // the program's own Japanese name
