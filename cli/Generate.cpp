@@ -32,14 +32,15 @@ std::unique_ptr<maze::Run> generateMaze(const maze::Method& method, int32_t cols
 
 namespace {
 
-// Measured peaks per cell over the methods on large grids, rounded up: the cells, the lattice
-// bits, and the search's trail at its deepest.
-constexpr double kRunBytesPerCell = 6;
+// Measured peaks per cell over the methods on large grids, rounded up: the cells (a byte each),
+// the lattice bits, and a method's list or the search's trail at its deepest (3 bytes a cell for
+// the backtracker on 4095x4095, the program included).
+constexpr double kRunBytesPerCell = 4;
 // A PDF holds its pages' content until it ends: 25 bytes per cell measured on 2047x2047.
 constexpr double kPdfBytesPerCell = 32;
-// The statistics' marks of the area, a byte a cell, and their search's queue of the open cells,
-// some half of the cells at four bytes each.
-constexpr double kStatsBytesPerCell = 3;
+// The statistics' ways and marks of the rooms, a byte each, and their search's queue of rooms
+// at eight bytes, a room to four cells: 3.4 bytes a cell measured on 4095x4095.
+constexpr double kStatsBytesPerCell = 4;
 
 double pictureBytes(const QString& path, const MazegenOptions& o, double cells) {
   if (path.isEmpty() || path == QLatin1String("-")) return 0;
