@@ -47,8 +47,8 @@ class AldousBroder {
   int32_t opened_ = 0;
 };
 
-std::unique_ptr<Generator> makeAldousBroder(Grid& grid, Random& random) {
-  return onRooms<AldousBroder>(grid, random, StartPattern::AllWalls);
+std::unique_ptr<Generator> makeAldousBroder(Grid& grid, Random& random, const Layout& layout) {
+  return onRooms<AldousBroder>(grid, random, layout, StartPattern::AllWalls);
 }
 
 }  // namespace maze

@@ -42,7 +42,7 @@ class Ana final : public CellMethod {
 
 }  // namespace
 
-std::unique_ptr<Generator> makeAna(Grid& grid, Random& random) {
+std::unique_ptr<Generator> makeAna(Grid& grid, Random& random, const Layout& /*layout*/) {
   return std::make_unique<Ana>(grid, random);
 }
 

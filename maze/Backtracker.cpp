@@ -46,15 +46,15 @@ class Backtracker {
       m.finish();
       return;
     }
-    m.rooms.setPassage(left.room, m.rooms.opposite(left.from), Cell::Open);
+    m.rooms.setPassage(path_.back().room, left.from, Cell::Open);
     m.cursorTo(path_.back().room);
   }
 
   std::vector<Step> path_;  // from the first room to the cursor
 };
 
-std::unique_ptr<Generator> makeBacktracker(Grid& grid, Random& random) {
-  return onRooms<Backtracker>(grid, random, StartPattern::AllWalls);
+std::unique_ptr<Generator> makeBacktracker(Grid& grid, Random& random, const Layout& layout) {
+  return onRooms<Backtracker>(grid, random, layout, StartPattern::AllWalls);
 }
 
 }  // namespace maze

@@ -28,8 +28,8 @@ class BinaryTree {
   SquareRooms::Room last_;  // the room that opened last
 };
 
-std::unique_ptr<Generator> makeBinaryTree(Grid& grid, Random& random) {
-  return onSquares<BinaryTree>(grid, random, StartPattern::RoomsOpen);
+std::unique_ptr<Generator> makeBinaryTree(Grid& grid, Random& random, const Layout& layout) {
+  return onSquares<BinaryTree>(grid, random, layout, StartPattern::RoomsOpen);
 }
 
 }  // namespace maze

@@ -52,7 +52,7 @@ class Bou final : public CellMethod {
 
 }  // namespace
 
-std::unique_ptr<Generator> makeBou(Grid& grid, Random& random) {
+std::unique_ptr<Generator> makeBou(Grid& grid, Random& random, const Layout& /*layout*/) {
   return std::make_unique<Bou>(grid, random);
 }
 

@@ -5,6 +5,7 @@
 #include "maze/Generator.h"
 #include "maze/Grid.h"
 #include "maze/Lattice.h"
+#include "maze/Layout.h"
 #include "maze/Random.h"
 
 namespace maze {

@@ -19,10 +19,13 @@ constexpr int64_t kStepsBetweenChecks = 4096;
 // result has its own slot, so the reduction sees them in the same order whoever ran them.
 class Jobs {
  public:
-  Jobs(const CompareRequest& request, const std::atomic<bool>& cancel)
+  Jobs(const CompareRequest& request, std::span<const Method* const> methods,
+       const std::atomic<bool>& cancel)
       : request_(request),
+        methods_(methods),
+        layout_(request.arrangement()),
         cancel_(cancel),
-        total_(static_cast<int64_t>(request.methods.size()) * request.count),
+        total_(static_cast<int64_t>(methods.size()) * request.count),
         results_(static_cast<size_t>(total_)) {}
 
   int64_t total() const { return total_; }
@@ -38,8 +41,8 @@ class Jobs {
       for (int64_t job = next_++; job < total_ && !stopped(); job = next_++) {
         const auto method = static_cast<size_t>(job / request_.count);
         const auto index = static_cast<uint64_t>(job % request_.count);
-        const auto stats = compareOne(run, request_.methods[method], request_.cols, request_.rows,
-                                      request_.firstNumber + index, cancel_);
+        const auto stats =
+            compareOne(run, *methods_[method], layout_, request_.firstNumber + index, cancel_);
         if (!stats) return;
         results_[static_cast<size_t>(job)] = *stats;
         ++done_;
@@ -53,6 +56,8 @@ class Jobs {
 
  private:
   const CompareRequest& request_;
+  std::span<const Method* const> methods_;
+  const Layout layout_;
   const std::atomic<bool>& cancel_;
   const int64_t total_;
   std::vector<Statistics> results_;
@@ -70,9 +75,15 @@ int32_t workerCount(const CompareRequest& request, int64_t total) {
 
 std::optional<Statistics> compareOne(Run& run, const Method& method, int32_t cols, int32_t rows,
                                      uint64_t number, const std::atomic<bool>& cancel) {
+  return compareOne(run, method, Layout::square(cols, rows), number, cancel);
+}
+
+std::optional<Statistics> compareOne(Run& run, const Method& method, const Layout& layout,
+                                     uint64_t number, const std::atomic<bool>& cancel) {
+  if (!method.worksOn(layout.shape())) return Statistics{};
   run.setRecording(false);
   // A fresh grid each time: a maze must not depend on whatever the one before it left.
-  run.layOut(cols, rows);
+  run.layOut(layout);
   // One step at a time, as the timer takes them, so that a cancel is seen mid-run; the cells and
   // the steps are the same as an instant run's.
   run.setAnimated(true);
@@ -83,13 +94,13 @@ std::optional<Statistics> compareOne(Run& run, const Method& method, int32_t col
       return std::nullopt;
     run.step();
   }
-  return statistics(run.grid(), method, run.calls());
+  return statistics(run.grid(), layout, method, run.calls());
 }
 
-MethodSummary summarize(const Method& method, std::span<const Statistics> mazes) {
+MethodSummary summarize(const Method& method, std::span<const Statistics> mazes, Shape shape) {
   MethodSummary summary{&method, {}};
   const auto n = static_cast<double>(mazes.size());
-  for (const Statistic& statistic : statisticList()) {
+  for (const Statistic& statistic : statisticList(shape)) {
     Summary s;
     if (!mazes.empty()) {
       s.min = s.max = statistic.value(mazes.front());
@@ -113,12 +124,16 @@ MethodSummary summarize(const Method& method, std::span<const Statistics> mazes)
 Comparison compare(const CompareRequest& request, const std::atomic<bool>& cancel,
                    const CompareProgress& progress) {
   Comparison table;
+  table.shape = request.arrangement().shape();
+  std::vector<const Method*> runnable;
+  for (const Method& m : request.methods)
+    (m.worksOn(table.shape) ? runnable : table.skipped).push_back(&m);
   if (request.count <= 0) {
     table.complete = true;
-    for (const Method& m : request.methods) table.methods.push_back(summarize(m, {}));
+    for (const Method* m : runnable) table.methods.push_back(summarize(*m, {}, table.shape));
     return table;
   }
-  Jobs jobs(request, cancel);
+  Jobs jobs(request, runnable, cancel);
   const auto report = [&] {
     if (progress) progress(jobs.done(), jobs.total());
   };
@@ -139,9 +154,9 @@ Comparison compare(const CompareRequest& request, const std::atomic<bool>& cance
   report();
   const auto& all = jobs.results();
   const auto count = static_cast<size_t>(request.count);
-  for (size_t m = 0; m < request.methods.size(); ++m)
+  for (size_t m = 0; m < runnable.size(); ++m)
     table.methods.push_back(
-        summarize(request.methods[m], std::span(all).subspan(m * count, count)));
+        summarize(*runnable[m], std::span(all).subspan(m * count, count), table.shape));
   table.complete = true;
   return table;
 }

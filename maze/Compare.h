@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "maze/Layout.h"
 #include "maze/Method.h"
 #include "maze/Stats.h"
 
@@ -15,7 +16,8 @@ namespace maze {
 class Run;
 
 // What to compare: the methods, count mazes each on a grid of cols x rows, with the maze numbers
-// firstNumber, firstNumber + 1, ... for every method alike.
+// firstNumber, firstNumber + 1, ... for every method alike; or, given a layout, on its
+// arrangement instead, cols and rows then unused.
 struct CompareRequest {
   int32_t cols = 59;
   int32_t rows = 37;
@@ -23,6 +25,10 @@ struct CompareRequest {
   uint64_t firstNumber = 1;
   int32_t workers = 1;  // threads that run mazes, the calling one included; 0: one per core
   std::span<const Method> methods = maze::methods();  // rows of the table
+  std::optional<Layout> layout = std::nullopt;
+
+  // What the mazes are laid out on: the layout, or square cols x rows.
+  Layout arrangement() const { return layout ? *layout : Layout::square(cols, rows); }
 };
 
 // One statistic over a method's mazes; sd is the sample standard deviation (0 below two mazes).
@@ -36,13 +42,18 @@ struct Summary {
 
 struct MethodSummary {
   const Method* method = nullptr;
-  std::vector<Summary> figures;  // one per entry of statisticList(), in its order
+  std::vector<Summary> figures;  // one per entry of statisticList(shape), in its order
   bool operator==(const MethodSummary&) const = default;
 };
 
+// The methods of the request that do not work on its arrangement have no row: they are listed
+// apart, so that a table of hexagons says which methods it leaves out rather than showing figures
+// of mazes that were never made.
 struct Comparison {
   bool complete = false;               // false when cancelled, and then without figures
   std::vector<MethodSummary> methods;  // in the order of the request's
+  std::vector<const Method*> skipped;  // the request's methods that do not run on its arrangement
+  Shape shape = Shape::Square;         // the arrangement compared, whose figures the rows hold
   bool operator==(const Comparison&) const = default;
 };
 
@@ -59,8 +70,12 @@ Comparison compare(const CompareRequest& request, const std::atomic<bool>& cance
 // during the run.
 std::optional<Statistics> compareOne(Run& run, const Method& method, int32_t cols, int32_t rows,
                                      uint64_t number, const std::atomic<bool>& cancel);
+// The same on the layout's arrangement; all zero when the method does not run on it.
+std::optional<Statistics> compareOne(Run& run, const Method& method, const Layout& layout,
+                                     uint64_t number, const std::atomic<bool>& cancel);
 
-// The summaries of one method's mazes, summed in their order.
-MethodSummary summarize(const Method& method, std::span<const Statistics> mazes);
+// The summaries of one method's mazes, summed in their order, of the arrangement's figures.
+MethodSummary summarize(const Method& method, std::span<const Statistics> mazes,
+                        Shape shape = Shape::Square);
 
 }  // namespace maze

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "maze/Rooms.h"
+#include "maze/Shapes.h"
 #include "maze/Solver.h"
 
 namespace maze {
@@ -16,8 +17,11 @@ class DepthFirst final : public Solver {
   using Room = typename R::Room;
 
  public:
-  DepthFirst(Grid& grid, Room start, Room goal)
-      : rooms_(grid), start_(start), goal_(goal), at_(start) {}
+  DepthFirst(Grid& grid, const Layout& layout, Point start, Point goal)
+      : rooms_(grid, layout),
+        start_(rooms_.roomOf(start)),
+        goal_(rooms_.roomOf(goal)),
+        at_(start_) {}
 
   void solve() override {
     trail_.push_back({start_, 0, 0});
@@ -78,8 +82,8 @@ class DepthFirst final : public Solver {
       return false;
     trail_.push_back({at_, static_cast<uint8_t>(dir_), static_cast<uint8_t>(back_)});
     rooms_.setPassage(at_, d, Cell::Route);
+    back_ = rooms_.opposite(at_, d) + 1;
     at_ = next;
-    back_ = rooms_.opposite(d) + 1;
     rooms_.setRoom(at_, Cell::Route);
     dir_ = 0;
     return true;
@@ -134,7 +138,21 @@ class DepthFirst final : public Solver {
 }  // namespace
 
 std::unique_ptr<Solver> makeDepthFirst(Grid& grid, Point start, Point goal) {
-  return std::make_unique<DepthFirst<SquareCells>>(grid, start, goal);
+  return std::make_unique<DepthFirst<SquareCells>>(grid, Layout{}, start, goal);
+}
+
+// Square boards are searched cell by cell, as they always were; the other arrangements room by
+// room through their passages.
+std::unique_ptr<Solver> makeDepthFirst(Grid& grid, const Layout& layout, Point start, Point goal) {
+  switch (layout.shape()) {
+    case Shape::Hex: return std::make_unique<DepthFirst<HexRooms>>(grid, layout, start, goal);
+    case Shape::Triangle:
+      return std::make_unique<DepthFirst<TriangleRooms>>(grid, layout, start, goal);
+    case Shape::Circle: return std::make_unique<DepthFirst<CircleRooms>>(grid, layout, start, goal);
+    case Shape::Masked: return std::make_unique<DepthFirst<MaskedRooms>>(grid, layout, start, goal);
+    case Shape::Square: break;
+  }
+  return makeDepthFirst(grid, start, goal);
 }
 
 }  // namespace maze

@@ -67,8 +67,8 @@ class Division {
   std::vector<Chamber> chambers_;  // waiting to be divided: each at least two rooms both ways
 };
 
-std::unique_ptr<Generator> makeDivision(Grid& grid, Random& random) {
-  return onSquares<Division>(grid, random, StartPattern::OpenField);
+std::unique_ptr<Generator> makeDivision(Grid& grid, Random& random, const Layout& layout) {
+  return onSquares<Division>(grid, random, layout, StartPattern::OpenField);
 }
 
 }  // namespace maze

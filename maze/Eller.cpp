@@ -100,8 +100,8 @@ class Eller {
   std::vector<int32_t> below_;
 };
 
-std::unique_ptr<Generator> makeEller(Grid& grid, Random& random) {
-  return onSquares<Eller>(grid, random, StartPattern::AllWalls);
+std::unique_ptr<Generator> makeEller(Grid& grid, Random& random, const Layout& layout) {
+  return onSquares<Eller>(grid, random, layout, StartPattern::AllWalls);
 }
 
 }  // namespace maze

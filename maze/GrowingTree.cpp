@@ -68,8 +68,8 @@ class GrowingTree {
   size_t live_ = 0;
 };
 
-std::unique_ptr<Generator> makeGrowingTree(Grid& grid, Random& random) {
-  return onRooms<GrowingTree>(grid, random, StartPattern::AllWalls);
+std::unique_ptr<Generator> makeGrowingTree(Grid& grid, Random& random, const Layout& layout) {
+  return onRooms<GrowingTree>(grid, random, layout, StartPattern::AllWalls);
 }
 
 }  // namespace maze

@@ -63,7 +63,7 @@ class HuntAndKill {
       if (ways.count == 0) continue;
       hunting_ = false;
       const int d = ways.direction[static_cast<size_t>(m.draw(ways.count))];
-      carve(m, rooms.neighbour(room, d), rooms.opposite(d));
+      carve(m, rooms.neighbour(room, d), rooms.opposite(room, d));
       return;
     }
     m.cursorTo(rooms.roomAt(first));
@@ -77,8 +77,8 @@ class HuntAndKill {
   int32_t row_ = 0;  // the row the hunt examines next
 };
 
-std::unique_ptr<Generator> makeHuntAndKill(Grid& grid, Random& random) {
-  return onRooms<HuntAndKill>(grid, random, StartPattern::AllWalls);
+std::unique_ptr<Generator> makeHuntAndKill(Grid& grid, Random& random, const Layout& layout) {
+  return onRooms<HuntAndKill>(grid, random, layout, StartPattern::AllWalls);
 }
 
 }  // namespace maze

@@ -74,7 +74,7 @@ class Kabe final : public CellMethod {
 
 }  // namespace
 
-std::unique_ptr<Generator> makeKabe(Grid& grid, Random& random) {
+std::unique_ptr<Generator> makeKabe(Grid& grid, Random& random, const Layout& /*layout*/) {
   return std::make_unique<Kabe>(grid, random);
 }
 

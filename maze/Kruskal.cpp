@@ -53,8 +53,8 @@ class Kruskal {
   int32_t opened_ = 0;
 };
 
-std::unique_ptr<Generator> makeKruskal(Grid& grid, Random& random) {
-  return onRooms<Kruskal>(grid, random, StartPattern::RoomsOpen);
+std::unique_ptr<Generator> makeKruskal(Grid& grid, Random& random, const Layout& layout) {
+  return onRooms<Kruskal>(grid, random, layout, StartPattern::RoomsOpen);
 }
 
 }  // namespace maze

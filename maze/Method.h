@@ -8,20 +8,18 @@
 #include "maze/Cell.h"
 #include "maze/Generator.h"
 #include "maze/Grid.h"
+#include "maze/Layout.h"
 #include "maze/Random.h"
 
 namespace maze {
 
-// Where the route of a finished maze runs: from (inset, inset) to the opposite corner as far in.
+// Where the route of a finished square maze runs: from (inset, inset) to the opposite corner as
+// far in. Other arrangements have their layout's ends.
 struct RouteEnds {
   int32_t inset = 1;
   Point start(const Grid&) const { return {inset, inset}; }
   Point goal(const Grid& grid) const { return {grid.cols() - 1 - inset, grid.rows() - 1 - inset}; }
 };
-
-// The arrangements of rooms a maze can be laid out in.
-enum class Shape : uint8_t { Square = 0 };
-constexpr uint32_t shapeBit(Shape shape) { return 1u << static_cast<unsigned>(shape); }
 
 // A generation method as everything that lists the methods sees it: the run, the window's
 // buttons and menu, the command line, the comparisons and the tests. Adding a method is writing
@@ -32,7 +30,7 @@ struct Method {
   const char* english = "";  // the usual English name
   RouteEnds ends;
   uint32_t shapes = 0;  // the arrangements it works on, as shapeBit()s
-  std::unique_ptr<Generator> (*make)(Grid& grid, Random& random) = nullptr;
+  std::unique_ptr<Generator> (*make)(Grid& grid, Random& random, const Layout& layout) = nullptr;
 
   bool worksOn(Shape shape) const { return (shapes & shapeBit(shape)) != 0; }
 };

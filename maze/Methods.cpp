@@ -5,25 +5,28 @@
 namespace maze {
 
 // Each method's file makes its generator.
-std::unique_ptr<Generator> makeBou(Grid&, Random&);
-std::unique_ptr<Generator> makeAna(Grid&, Random&);
-std::unique_ptr<Generator> makeKabe(Grid&, Random&);
-std::unique_ptr<Generator> makeBacktracker(Grid&, Random&);
-std::unique_ptr<Generator> makeAldousBroder(Grid&, Random&);
-std::unique_ptr<Generator> makeWilson(Grid&, Random&);
-std::unique_ptr<Generator> makePrim(Grid&, Random&);
-std::unique_ptr<Generator> makeSimplePrim(Grid&, Random&);
-std::unique_ptr<Generator> makeKruskal(Grid&, Random&);
-std::unique_ptr<Generator> makeGrowingTree(Grid&, Random&);
-std::unique_ptr<Generator> makeHuntAndKill(Grid&, Random&);
-std::unique_ptr<Generator> makeEller(Grid&, Random&);
-std::unique_ptr<Generator> makeBinaryTree(Grid&, Random&);
-std::unique_ptr<Generator> makeSidewinder(Grid&, Random&);
-std::unique_ptr<Generator> makeDivision(Grid&, Random&);
+std::unique_ptr<Generator> makeBou(Grid&, Random&, const Layout&);
+std::unique_ptr<Generator> makeAna(Grid&, Random&, const Layout&);
+std::unique_ptr<Generator> makeKabe(Grid&, Random&, const Layout&);
+std::unique_ptr<Generator> makeBacktracker(Grid&, Random&, const Layout&);
+std::unique_ptr<Generator> makeAldousBroder(Grid&, Random&, const Layout&);
+std::unique_ptr<Generator> makeWilson(Grid&, Random&, const Layout&);
+std::unique_ptr<Generator> makePrim(Grid&, Random&, const Layout&);
+std::unique_ptr<Generator> makeSimplePrim(Grid&, Random&, const Layout&);
+std::unique_ptr<Generator> makeKruskal(Grid&, Random&, const Layout&);
+std::unique_ptr<Generator> makeGrowingTree(Grid&, Random&, const Layout&);
+std::unique_ptr<Generator> makeHuntAndKill(Grid&, Random&, const Layout&);
+std::unique_ptr<Generator> makeEller(Grid&, Random&, const Layout&);
+std::unique_ptr<Generator> makeBinaryTree(Grid&, Random&, const Layout&);
+std::unique_ptr<Generator> makeSidewinder(Grid&, Random&, const Layout&);
+std::unique_ptr<Generator> makeDivision(Grid&, Random&, const Layout&);
 
 namespace {
 
 constexpr uint32_t kSquares = shapeBit(Shape::Square);
+// The methods that only ask a room for its neighbours.
+constexpr uint32_t kAnyShape = kSquares | shapeBit(Shape::Hex) | shapeBit(Shape::Triangle) |
+                               shapeBit(Shape::Circle) | shapeBit(Shape::Masked);
 
 // The three with buttons first, then the further methods in the order the menu lists them.
 const Method kMethods[] = {
@@ -34,15 +37,15 @@ const Method kMethods[] = {
      "再帰的バックトラック法",
      "recursive backtracker",
      {1},
-     kSquares,
+     kAnyShape,
      makeBacktracker},
-    {"aldous-broder", "アルダス・ブローダー法", "Aldous–Broder", {1}, kSquares, makeAldousBroder},
-    {"wilson", "ウィルソン法", "Wilson", {1}, kSquares, makeWilson},
-    {"prim", "プリム法", "Prim", {1}, kSquares, makePrim},
-    {"simple-prim", "簡易プリム法", "simplified Prim", {1}, kSquares, makeSimplePrim},
-    {"kruskal", "クラスカル法", "Kruskal", {1}, kSquares, makeKruskal},
-    {"growing-tree", "成長木法", "growing tree", {1}, kSquares, makeGrowingTree},
-    {"hunt-and-kill", "ハント・アンド・キル法", "hunt-and-kill", {1}, kSquares, makeHuntAndKill},
+    {"aldous-broder", "アルダス・ブローダー法", "Aldous–Broder", {1}, kAnyShape, makeAldousBroder},
+    {"wilson", "ウィルソン法", "Wilson", {1}, kAnyShape, makeWilson},
+    {"prim", "プリム法", "Prim", {1}, kAnyShape, makePrim},
+    {"simple-prim", "簡易プリム法", "simplified Prim", {1}, kAnyShape, makeSimplePrim},
+    {"kruskal", "クラスカル法", "Kruskal", {1}, kAnyShape, makeKruskal},
+    {"growing-tree", "成長木法", "growing tree", {1}, kAnyShape, makeGrowingTree},
+    {"hunt-and-kill", "ハント・アンド・キル法", "hunt-and-kill", {1}, kAnyShape, makeHuntAndKill},
     {"eller", "エラー法", "Eller", {1}, kSquares, makeEller},
     {"binary-tree", "二分木法", "binary tree", {1}, kSquares, makeBinaryTree},
     {"sidewinder", "サイドワインダー法", "sidewinder", {1}, kSquares, makeSidewinder},

@@ -150,8 +150,8 @@ class Prim {
 
 }  // namespace
 
-std::unique_ptr<Generator> makePrim(Grid& grid, Random& random) {
-  return onRooms<Prim>(grid, random, StartPattern::AllWalls);
+std::unique_ptr<Generator> makePrim(Grid& grid, Random& random, const Layout& layout) {
+  return onRooms<Prim>(grid, random, layout, StartPattern::AllWalls);
 }
 
 }  // namespace maze

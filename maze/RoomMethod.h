@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "maze/Generator.h"
 #include "maze/Grid.h"
+#include "maze/Layout.h"
 #include "maze/Random.h"
 #include "maze/Rooms.h"
+#include "maze/Shapes.h"
 
 namespace maze {
 
@@ -18,7 +21,8 @@ class RoomMaze {
  public:
   using Room = typename R::Room;
 
-  RoomMaze(Grid& grid, Random& random) : rooms(grid), grid_(grid), random_(random) {}
+  RoomMaze(Grid& grid, const Layout& layout, Random& random)
+      : rooms(grid, layout), grid_(grid), random_(random) {}
 
   Grid& grid() { return grid_; }
   bool shown() const { return shown_; }
@@ -32,9 +36,11 @@ class RoomMaze {
     cursorTo(first);
     return first;
   }
-  // A direction drawn from all of them, drawn again until a room lies that way: uniform over the
-  // neighbours the room has.
+  // A direction drawn from all of them, drawn again until a room lies that way, unless the
+  // arrangement draws its own: uniform over the neighbours the room has.
   int randomWay(Room from) {
+    if constexpr (requires { rooms.randomWay(from, random_); })
+      return rooms.randomWay(from, random_);
     int d = 0;
     do d = draw(rooms.directions());
     while (!rooms.exists(rooms.neighbour(from, d)));
@@ -62,11 +68,17 @@ class RoomMaze {
 template <Arrangement R, class Method>
 class RoomGenerator final : public Generator {
  public:
-  RoomGenerator(Grid& grid, Random& random, StartPattern pattern)
-      : maze_(grid, random), pattern_(pattern) {}
+  RoomGenerator(Grid& grid, const Layout& layout, Random& random, StartPattern pattern)
+      : maze_(grid, layout, random), pattern_(pattern) {}
 
+  // The square board keeps its least size; every other arrangement needs two rooms at least,
+  // the methods that shuffle the walls between them needing one wall.
   bool start() override {
-    if (!maze_.grid().canHoldMaze()) return false;
+    if constexpr (std::is_same_v<R, SquareRooms>) {
+      if (!maze_.grid().canHoldMaze()) return false;
+    } else if (!maze_.grid().hasCells() || maze_.rooms.count() < 2) {
+      return false;
+    }
     maze_.setShown(shown());
     maze_.rooms.fill(pattern_);
     method_.begin(maze_);
@@ -89,16 +101,33 @@ class RoomGenerator final : public Generator {
   Method method_;
 };
 
-// The method on the arrangement of rooms its grid is laid out in: squares, so far.
+// The method on the arrangement of rooms the layout gives.
 template <template <class> class M>
-std::unique_ptr<Generator> onRooms(Grid& grid, Random& random, StartPattern pattern) {
-  return std::make_unique<RoomGenerator<SquareRooms, M<SquareRooms>>>(grid, random, pattern);
+std::unique_ptr<Generator> onRooms(Grid& grid, Random& random, const Layout& layout,
+                                   StartPattern pattern) {
+  switch (layout.shape()) {
+    case Shape::Hex:
+      return std::make_unique<RoomGenerator<HexRooms, M<HexRooms>>>(grid, layout, random, pattern);
+    case Shape::Triangle:
+      return std::make_unique<RoomGenerator<TriangleRooms, M<TriangleRooms>>>(grid, layout, random,
+                                                                              pattern);
+    case Shape::Circle:
+      return std::make_unique<RoomGenerator<CircleRooms, M<CircleRooms>>>(grid, layout, random,
+                                                                          pattern);
+    case Shape::Masked:
+      return std::make_unique<RoomGenerator<MaskedRooms, M<MaskedRooms>>>(grid, layout, random,
+                                                                          pattern);
+    case Shape::Square: break;
+  }
+  return std::make_unique<RoomGenerator<SquareRooms, M<SquareRooms>>>(grid, layout, random,
+                                                                      pattern);
 }
 
-// A method that needs rows and columns of square rooms.
+// A method that needs rows and columns of square rooms: it runs on square layouts only.
 template <class M>
-std::unique_ptr<Generator> onSquares(Grid& grid, Random& random, StartPattern pattern) {
-  return std::make_unique<RoomGenerator<SquareRooms, M>>(grid, random, pattern);
+std::unique_ptr<Generator> onSquares(Grid& grid, Random& random, const Layout& layout,
+                                     StartPattern pattern) {
+  return std::make_unique<RoomGenerator<SquareRooms, M>>(grid, layout, random, pattern);
 }
 
 }  // namespace maze

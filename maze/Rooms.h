@@ -10,6 +10,7 @@
 #include "maze/Cell.h"
 #include "maze/Directions.h"
 #include "maze/Grid.h"
+#include "maze/Layout.h"
 #include "maze/Random.h"
 
 namespace maze {
@@ -23,7 +24,7 @@ namespace maze {
 //   Room handle is cheap to step with, and next() steps to the following room of its row.
 // - A room has up to directions() neighbours, one per direction 0 .. directions() - 1, in the
 //   arrangement's fixed order; neighbour() may lie off the arrangement, which exists() tells.
-//   opposite() is the direction back.
+//   opposite(room, d) is the direction from that neighbour back to the room.
 // - Each pair of neighbours shares one edge, numbered index(room) * edgeSlots() + k for the k-th
 //   of the directions that own an edge (edgeDirection(k)); edgeRooms() gives back the indices
 //   of its two rooms. Some edge numbers past the arrangement's side name no edge.
@@ -42,7 +43,7 @@ concept Arrangement = requires(R rooms, const R& view, typename R::Room room, in
                                int32_t index, Cell value, Random& random) {
   { view.count() } -> std::same_as<int32_t>;
   { view.directions() } -> std::same_as<int>;
-  { view.opposite(direction) } -> std::same_as<int>;
+  { view.opposite(room, direction) } -> std::same_as<int>;
   { view.neighbour(room, direction) } -> std::same_as<typename R::Room>;
   { view.exists(room) } -> std::same_as<bool>;
   { view.index(room) } -> std::same_as<int32_t>;
@@ -66,7 +67,7 @@ concept Arrangement = requires(R rooms, const R& view, typename R::Room room, in
 
 // The directions from a room towards neighbours whose room cell reads a given value.
 struct Exits {
-  std::array<int, 8> direction{};
+  std::array<int, 12> direction{};
   int count = 0;
 };
 
@@ -77,6 +78,15 @@ Exits exitsOf(const R& rooms, typename R::Room from, Cell value) {
     const typename R::Room to = rooms.neighbour(from, d);
     if (rooms.exists(to) && rooms.room(to) == value) exits.direction[exits.count++] = d;
   }
+  return exits;
+}
+
+// The directions from a room towards every neighbour it has.
+template <Arrangement R>
+Exits neighboursOf(const R& rooms, typename R::Room from) {
+  Exits exits;
+  for (int d = 0; d < rooms.directions(); ++d)
+    if (rooms.exists(rooms.neighbour(from, d))) exits.direction[exits.count++] = d;
   return exits;
 }
 
@@ -96,6 +106,10 @@ class SquareRooms {
       : SquareRooms(static_cast<const Grid&>(grid), inset) {
     writable_ = &grid;
   }
+  // The rooms of a square layout, on its odd cells.
+  SquareRooms(Grid& grid, const Layout& /*layout*/) : SquareRooms(grid, 1) {}
+  SquareRooms(const Grid& grid, const Layout& /*layout*/) : SquareRooms(grid, 1) {}
+  Room roomOf(Point cell) const { return {(cell.x - inset_) / 2, (cell.y - inset_) / 2}; }
   // Rooms to read only, as the statistics do: they must not be written. Without cells, none.
   explicit SquareRooms(const Grid& grid, int32_t inset = 1)
       : cells_(grid.data()),
@@ -108,7 +122,7 @@ class SquareRooms {
   int32_t rows() const { return rows_; }
   int32_t count() const { return cols_ * rows_; }
   int directions() const { return 4; }
-  int opposite(int d) const { return d ^ 1; }
+  int opposite(Room /*from*/, int d) const { return d ^ 1; }
   Room neighbour(Room r, int d) const {
     return {r.i + kStepX[static_cast<size_t>(d)], r.j + kStepY[static_cast<size_t>(d)]};
   }
@@ -120,7 +134,7 @@ class SquareRooms {
   int edgeSlots() const { return 2; }
   int edgeDirection(int k) const { return k == 0 ? kRight : kDown; }
   int32_t edge(Room r, int d) const {
-    if (d == kUp || d == kLeft) return edge(neighbour(r, d), opposite(d));
+    if (d == kUp || d == kLeft) return edge(neighbour(r, d), d ^ 1);
     return index(r) * 2 + (d == kDown);
   }
   std::pair<int32_t, int32_t> edgeRooms(int32_t edge) const {
@@ -171,10 +185,12 @@ class SquareCells {
   using Room = Point;
 
   explicit SquareCells(Grid& grid) : grid_(&grid) {}
+  SquareCells(Grid& grid, const Layout& /*layout*/) : grid_(&grid) {}
+  Room roomOf(Point cell) const { return cell; }
 
   int32_t count() const { return static_cast<int32_t>(grid_->size()); }
   int directions() const { return 4; }
-  int opposite(int d) const { return (d + 2) % 4; }
+  int opposite(Room /*from*/, int d) const { return (d + 2) % 4; }
   Room neighbour(Room r, int d) const {
     constexpr std::array<int32_t, 4> kDx = {1, 0, -1, 0};
     constexpr std::array<int32_t, 4> kDy = {0, 1, 0, -1};
@@ -188,7 +204,7 @@ class SquareCells {
   int edgeSlots() const { return 2; }
   int edgeDirection(int k) const { return k; }
   int32_t edge(Room r, int d) const {
-    if (d >= 2) return edge(neighbour(r, d), opposite(d));
+    if (d >= 2) return edge(neighbour(r, d), d - 2);
     return index(r) * 2 + d;
   }
   std::pair<int32_t, int32_t> edgeRooms(int32_t edge) const {

@@ -4,10 +4,11 @@ namespace maze {
 
 Run::~Run() = default;
 
-void Run::layOut(int32_t cols, int32_t rows) {
+void Run::layOut(const Layout& layout) {
   // The generator's bookkeeping watches the old cells: it goes first.
   clear();
-  grid_.reset(cols, rows);
+  layout_ = layout;
+  grid_.reset(layout.cols(), layout.rows());
   cursor_ = goal_ = {};
 }
 
@@ -27,9 +28,9 @@ bool Run::start(const Method& method, uint64_t number) {
   method_ = &method;
   calls_ = 1;
   ++serial_;
-  generator_ = method.make(grid_, random_);
-  generator_->setShown(animated_);
-  if (!generator_->start()) {
+  if (method.worksOn(layout_.shape())) generator_ = method.make(grid_, random_, layout_);
+  if (generator_) generator_->setShown(animated_);
+  if (!generator_ || !generator_->start()) {
     clear();
     calls_ = 1;
     return false;
@@ -113,20 +114,21 @@ void Run::generate(bool recorded) {
 
 void Run::finishGeneration() {
   generator_.reset();
-  cursor_ = method_->ends.start(grid_);
-  goal_ = method_->ends.goal(grid_);
+  const bool square = layout_.shape() == Shape::Square;
+  cursor_ = square ? method_->ends.start(grid_) : layout_.start();
+  goal_ = square ? method_->ends.goal(grid_) : layout_.goal();
   phase_ = Phase::Solving;
 }
 
 void Run::search() {
   if (search_ || (watchedSearch_ && animated_)) {
-    if (!search_) search_ = makeDepthFirst(grid_, cursor_, goal_);
+    if (!search_) search_ = makeDepthFirst(grid_, layout_, cursor_, goal_);
     const bool ended = search_->step();
     cursor_ = search_->cursor();
     if (!ended) return;
     search_.reset();
   } else {
-    makeDepthFirst(grid_, cursor_, goal_)->solve();
+    makeDepthFirst(grid_, layout_, cursor_, goal_)->solve();
   }
   phase_ = Phase::Idle;
 }

@@ -7,6 +7,7 @@
 #include "maze/Generator.h"
 #include "maze/Grid.h"
 #include "maze/History.h"
+#include "maze/Layout.h"
 #include "maze/Method.h"
 #include "maze/Random.h"
 #include "maze/Solver.h"
@@ -31,7 +32,10 @@ class Run {
   Grid& grid() { return grid_; }
   // A fresh grid of cols x rows cells, all open. Every method relies on the walls its own start
   // laid, so a run under way ends here, its cursor and goal included.
-  void layOut(int32_t cols, int32_t rows);
+  void layOut(int32_t cols, int32_t rows) { layOut(Layout::square(cols, rows)); }
+  // A fresh grid for the layout's arrangement of rooms, as above.
+  void layOut(const Layout& layout);
+  const Layout& layout() const { return layout_; }
   // Ends the run on the grid, leaving the cells as they are.
   void clear();
 
@@ -46,7 +50,8 @@ class Run {
   bool watchedSearch() const { return watchedSearch_; }
 
   // Starts the method with the maze number: pins the random source to the number and lays the
-  // start pattern, the run's first step. False, with no run, where the grid cannot hold a maze.
+  // start pattern, the run's first step. False, with no run, where the grid cannot hold a maze
+  // or the method does not work on the layout's arrangement.
   bool start(const Method& method, uint64_t number);
   // The next step: recorded ones again when the run was stepped back, else the run goes on.
   // False when there is none.
@@ -106,6 +111,7 @@ class Run {
   void setState(const RunState& s);
 
   Grid grid_;
+  Layout layout_;
   Random random_;
   History history_;
   Recorder recorder_{history_};

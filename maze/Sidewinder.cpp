@@ -42,8 +42,8 @@ class Sidewinder {
   int32_t runStart_ = 0;  // column of the run's first room
 };
 
-std::unique_ptr<Generator> makeSidewinder(Grid& grid, Random& random) {
-  return onSquares<Sidewinder>(grid, random, StartPattern::AllWalls);
+std::unique_ptr<Generator> makeSidewinder(Grid& grid, Random& random, const Layout& layout) {
+  return onSquares<Sidewinder>(grid, random, layout, StartPattern::AllWalls);
 }
 
 }  // namespace maze

@@ -42,8 +42,8 @@ class SimplePrim {
   std::vector<int32_t> frontier_;  // rooms by index, in no particular order
 };
 
-std::unique_ptr<Generator> makeSimplePrim(Grid& grid, Random& random) {
-  return onRooms<SimplePrim>(grid, random, StartPattern::AllWalls);
+std::unique_ptr<Generator> makeSimplePrim(Grid& grid, Random& random, const Layout& layout) {
+  return onRooms<SimplePrim>(grid, random, layout, StartPattern::AllWalls);
 }
 
 }  // namespace maze

@@ -4,6 +4,7 @@
 
 #include "maze/Cell.h"
 #include "maze/Grid.h"
+#include "maze/Layout.h"
 
 namespace maze {
 
@@ -27,5 +28,7 @@ class Solver {
 // Depth-first from start to goal over every cell of the grid: right, down, left, up, never back
 // the way it came. Dead ends are set open again as it retreats, so only the route stays red.
 std::unique_ptr<Solver> makeDepthFirst(Grid& grid, Point start, Point goal);
+// The same over the layout's arrangement, start and goal given by their room cells.
+std::unique_ptr<Solver> makeDepthFirst(Grid& grid, const Layout& layout, Point start, Point goal);
 
 }  // namespace maze

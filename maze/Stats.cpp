@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <concepts>
+#include <type_traits>
 #include <vector>
 
 #include "maze/Rooms.h"
 #include "maze/Run.h"
+#include "maze/Shapes.h"
 
 namespace maze {
 
@@ -57,11 +60,28 @@ template <Arrangement R>
   return w;
 }
 
+// Whether a room's open ways, a bit per direction, leave through two opposite sides. Squares and
+// hexagons number each side next to its opposite (d ^ 1). A circle's room faces clockwise against
+// anticlockwise, and inwards against each way outwards. Triangles have no opposite sides.
+template <Arrangement R>
+[[gnu::always_inline]] inline unsigned straightThrough(unsigned open) {
+  if constexpr (std::same_as<R, CircleRooms>) {
+    return static_cast<unsigned>((open & 3u) == 3u) |
+           ((open >> CircleRooms::kInwards) & static_cast<unsigned>((open >> 3) != 0));
+  } else {
+    return static_cast<unsigned>((open & (open >> 1) & 0x55u) != 0);
+  }
+}
+
+// A room's linked ways as the searches keep them: the circle's centre has nine directions.
+template <Arrangement R>
+using Links = std::conditional_t<std::same_as<R, CircleRooms>, uint16_t, uint8_t>;
+
 // Counts the rooms by their ways out and the passages between them; per room, in index order,
 // its linked ways, for the searches that follow.
 template <Arrangement R>
-std::vector<uint8_t> countRooms(const R& rooms, Statistics& s) {
-  std::vector<uint8_t> links(static_cast<size_t>(rooms.count()), 0);
+std::vector<Links<R>> countRooms(const R& rooms, Statistics& s) {
+  std::vector<Links<R>> links(static_cast<size_t>(rooms.count()), 0);
   // Row by row, stepping along each: the arrangement's way to a room by its index divides.
   for (int32_t row = 0, index = 0; index < rooms.count(); ++row) {
     const int32_t rowEnd = std::min(rooms.rowStart(row + 1), rooms.count());
@@ -69,17 +89,19 @@ std::vector<uint8_t> countRooms(const R& rooms, Statistics& s) {
          ++index, room = rooms.next(room)) {
       if (!isOpen(rooms.room(room))) continue;
       const Ways w = waysOf(rooms, room);
-      links[static_cast<size_t>(index)] = static_cast<uint8_t>(w.linked);
+      links[static_cast<size_t>(index)] = static_cast<Links<R>>(w.linked);
       ++s.rooms;
       for (int k = 0; k < rooms.edgeSlots(); ++k)
         s.passages += (w.linked >> rooms.edgeDirection(k)) & 1;
-      unsigned straight = 0;
-      for (int d = 0; d < rooms.directions(); ++d)
-        straight |= (w.open >> d) & (w.open >> rooms.opposite(d)) & 1;
       switch (w.count) {
         case 0: break;
         case 1: ++s.deadEnds; break;
-        case 2: (straight ? s.straights : s.turns) += 1; break;
+        case 2:
+          if constexpr (std::same_as<R, TriangleRooms>)
+            ++s.otherCorridors;
+          else
+            (straightThrough<R>(w.open) ? s.straights : s.turns) += 1;
+          break;
         case 3: ++s.junctions; break;
         default: ++s.crossings; break;
       }
@@ -119,20 +141,66 @@ typename R::Room spread(const R& rooms, typename R::Room from, WaysOf ways, Visi
   return far;
 }
 
-// In cells of the square arrangement, two to a step between rooms: any room will do to begin
-// with, as in a tree the room farthest from it ends a longest path.
-int64_t diameter(const SquareRooms& rooms, const std::vector<uint8_t>& links,
-                 SquareRooms::Room anyRoom) {
-  const auto ways = [&](SquareRooms::Room r) {
-    return Ways{0, links[static_cast<size_t>(rooms.index(r))], 0};
-  };
-  const SquareRooms::Room end =
-      spread(rooms, anyRoom, ways, [](SquareRooms::Room, int32_t, const Ways&) {});
+// In cells, two to a step between rooms: any room will do to begin with, as in a tree the room
+// farthest from it ends a longest path.
+template <Arrangement R>
+int64_t diameter(const R& rooms, const std::vector<Links<R>>& links, typename R::Room anyRoom) {
+  using Room = typename R::Room;
+  const auto ways = [&](Room r) { return Ways{0, links[static_cast<size_t>(rooms.index(r))], 0}; };
+  const Room end = spread(rooms, anyRoom, ways, [](Room, int32_t, const Ways&) {});
   int32_t longest = 0;
-  spread(rooms, end, ways,
-         [&longest](SquareRooms::Room, int32_t level, const Ways&) { longest = level; });
+  spread(rooms, end, ways, [&longest](Room, int32_t level, const Ways&) { longest = level; });
   return 2 * int64_t{longest} + 1;
 }
+
+// The rooms' figures and the longest path, from the first open room in reading order.
+template <Arrangement R>
+void countMaze(const R& rooms, Statistics& s) {
+  const auto links = countRooms(rooms, s);
+  for (int32_t index = 0; index < rooms.count(); ++index) {
+    if (!isOpen(rooms.room(rooms.roomAt(index)))) continue;
+    s.diameter = diameter(rooms, links, rooms.roomAt(index));
+    break;
+  }
+}
+
+// Every cell of a room or passage reached from the start: two cells to a step between rooms,
+// the room's own, then the passage on to the next.
+template <Arrangement R>
+void spreadDistances(const Grid& grid, const R& rooms, typename R::Room start, Distances& d) {
+  using Room = typename R::Room;
+  const auto ways = [&rooms](Room r) { return waysOf(rooms, r); };
+  spread(rooms, start, ways, [&](Room room, int32_t level, const Ways& w) {
+    d.cells[grid.indexOf(rooms.cellOf(room).x, rooms.cellOf(room).y)] = 2 * level;
+    for (unsigned open = w.open; open != 0; open &= open - 1) {
+      const Point p = rooms.passageCell(room, std::countr_zero(open));
+      int32_t& cell = d.cells[grid.indexOf(p.x, p.y)];
+      if (cell < 0) cell = 2 * level + 1;
+    }
+  });
+}
+
+// Reading order, so that the farthest cell is the same whatever the search's order.
+void findFarthest(const Grid& grid, const Area& area, Distances& d) {
+  for (int32_t y = area.top; y <= area.bottom; ++y) {
+    const int32_t* row = d.cells.data() + grid.indexOf(0, y);
+    for (int32_t x = area.left; x <= area.right; ++x) {
+      if (row[x] > d.farthest) {
+        d.farthest = row[x];
+        d.farthestX = x;
+        d.farthestY = y;
+      }
+    }
+  }
+}
+
+// Whether the grid is the one the layout's arrangement lies on; the whole of it is the area.
+bool laidOut(const Grid& grid, const Layout& layout) {
+  return grid.hasCells() && layout.shape() != Shape::Square && layout.roomCount() > 0 &&
+         grid.cols() == layout.cols() && grid.rows() == layout.rows();
+}
+
+Area wholeOf(const Grid& grid) { return {0, 0, grid.cols() - 1, grid.rows() - 1}; }
 
 }  // namespace
 
@@ -148,19 +216,23 @@ Statistics statistics(const Grid& grid, const Method& method, int64_t calls) {
   const Area area = areaOf(grid, method);
   if (!fits(grid, area)) return s;
   countCells(grid, area, s);
-  const SquareRooms rooms(grid, method.ends.inset);
-  const std::vector<uint8_t> links = countRooms(rooms, s);
-  // The first open room in reading order.
-  for (int32_t index = 0; index < rooms.count(); ++index) {
-    if (!isOpen(rooms.room(rooms.roomAt(index)))) continue;
-    s.diameter = diameter(rooms, links, rooms.roomAt(index));
-    break;
-  }
+  countMaze(SquareRooms(grid, method.ends.inset), s);
+  return s;
+}
+
+Statistics statistics(const Grid& grid, const Layout& layout, const Method& method, int64_t calls) {
+  if (layout.shape() == Shape::Square) return statistics(grid, method, calls);
+  Statistics s;
+  s.calls = calls;
+  if (!laidOut(grid, layout)) return s;
+  countCells(grid, wholeOf(grid), s);
+  withRooms(grid, layout, [&s](const auto& rooms) { countMaze(rooms, s); });
   return s;
 }
 
 Statistics statistics(const Run& run) {
-  return run.method() ? statistics(run.grid(), *run.method(), run.calls()) : Statistics{};
+  return run.method() ? statistics(run.grid(), run.layout(), *run.method(), run.calls())
+                      : Statistics{};
 }
 
 Distances distances(const Grid& grid, const Method& method) {
@@ -170,32 +242,28 @@ Distances distances(const Grid& grid, const Method& method) {
   const Area area = areaOf(grid, method);
   const SquareRooms rooms(grid, method.ends.inset);
   if (!fits(grid, area) || rooms.count() == 0 || !isOpen(rooms.room({0, 0}))) return d;
-  // Two cells to a step between rooms: the room's own, then the passage on to the next.
-  const auto ways = [&rooms](SquareRooms::Room r) { return waysOf(rooms, r); };
-  spread(rooms, {0, 0}, ways, [&](SquareRooms::Room room, int32_t level, const Ways& w) {
-    d.cells[grid.indexOf(rooms.cellOf(room).x, rooms.cellOf(room).y)] = 2 * level;
-    for (unsigned open = w.open; open != 0; open &= open - 1) {
-      const Point p = rooms.passageCell(room, std::countr_zero(open));
-      int32_t& cell = d.cells[grid.indexOf(p.x, p.y)];
-      if (cell < 0) cell = 2 * level + 1;
-    }
+  spreadDistances(grid, rooms, {0, 0}, d);
+  findFarthest(grid, area, d);
+  return d;
+}
+
+Distances distances(const Grid& grid, const Layout& layout, const Method& method) {
+  if (layout.shape() == Shape::Square) return distances(grid, method);
+  Distances d;
+  if (!grid.hasCells()) return d;
+  d.cells.assign(grid.size(), -1);
+  if (!laidOut(grid, layout)) return d;
+  withRooms(grid, layout, [&](const auto& rooms) {
+    const auto start = rooms.roomOf(layout.start());
+    if (!rooms.exists(start) || !isOpen(rooms.room(start))) return;
+    spreadDistances(grid, rooms, start, d);
   });
-  // Reading order, so that the farthest cell is the same whatever the search's order.
-  for (int32_t y = area.top; y <= area.bottom; ++y) {
-    const int32_t* row = d.cells.data() + grid.indexOf(0, y);
-    for (int32_t x = area.left; x <= area.right; ++x) {
-      if (row[x] > d.farthest) {
-        d.farthest = row[x];
-        d.farthestX = x;
-        d.farthestY = y;
-      }
-    }
-  }
+  findFarthest(grid, wholeOf(grid), d);
   return d;
 }
 
 Distances distances(const Run& run) {
-  if (run.method()) return distances(run.grid(), *run.method());
+  if (run.method()) return distances(run.grid(), run.layout(), *run.method());
   Distances none;
   if (run.grid().hasCells()) none.cells.assign(run.grid().size(), -1);
   return none;
@@ -230,8 +298,38 @@ const Statistic kStatistics[] = {
     {"calls", "手数", false, [](const Statistics& s) { return count(s.calls); }},
 };
 
+// A triangle's, with its corridors that are neither turns nor straights after the straights.
+const Statistic kTriangleStatistics[] = {
+    kStatistics[0],
+    kStatistics[1],
+    kStatistics[2],
+    kStatistics[3],
+    kStatistics[4],
+    kStatistics[5],
+    kStatistics[6],
+    kStatistics[7],
+    {"other_corridors", "その他の通路", false,
+     [](const Statistics& s) { return count(s.otherCorridors); }},
+    {"other_corridors_pct", "その他の通路の割合", true,
+     [](const Statistics& s) { return s.percentOfRooms(s.otherCorridors); }},
+    kStatistics[8],
+    kStatistics[9],
+    kStatistics[10],
+    kStatistics[11],
+    kStatistics[12],
+    kStatistics[13],
+    kStatistics[14],
+    kStatistics[15],
+};
+static_assert(std::size(kTriangleStatistics) == std::size(kStatistics) + 2);
+
 }  // namespace
 
 std::span<const Statistic> statisticList() { return kStatistics; }
+
+std::span<const Statistic> statisticList(Shape shape) {
+  if (shape == Shape::Triangle) return kTriangleStatistics;
+  return kStatistics;
+}
 
 }  // namespace maze

@@ -80,8 +80,8 @@ class Wilson {
   int32_t next_ = 0;  // rooms before it in reading order are all in the maze
 };
 
-std::unique_ptr<Generator> makeWilson(Grid& grid, Random& random) {
-  return onRooms<Wilson>(grid, random, StartPattern::AllWalls);
+std::unique_ptr<Generator> makeWilson(Grid& grid, Random& random, const Layout& layout) {
+  return onRooms<Wilson>(grid, random, layout, StartPattern::AllWalls);
 }
 
 }  // namespace maze
