@@ -126,8 +126,12 @@ Comparison compare(const CompareRequest& request, const std::atomic<bool>& cance
   Comparison table;
   table.shape = request.arrangement().shape();
   std::vector<const Method*> runnable;
-  for (const Method& m : request.methods)
-    (m.worksOn(table.shape) ? runnable : table.skipped).push_back(&m);
+  for (const Method& m : request.methods) {
+    if (m.worksOn(table.shape))
+      runnable.push_back(&m);
+    else
+      table.skipped.push_back(&m);
+  }
   if (request.count <= 0) {
     table.complete = true;
     for (const Method* m : runnable) table.methods.push_back(summarize(*m, {}, table.shape));

@@ -11,46 +11,115 @@ int32_t Mask::count() const {
   return static_cast<int32_t>(std::count_if(on.begin(), on.end(), [](uint8_t v) { return v; }));
 }
 
+namespace {
+
+// Each square's piece, numbered from 1 in the order pieces are met (0 off the mask), and the
+// pieces' sizes by number (sizes[0] unused). Found with a list, never the call stack, so a mask
+// of millions of rooms is safe.
+struct Pieces {
+  std::vector<int32_t> of;
+  std::vector<int32_t> sizes{0};
+};
+
+// Calls f with each of the up to four squares beside square `at` of a mask `cols` wide.
+template <class F>
+void besides(size_t at, size_t cols, size_t size, F&& f) {
+  const size_t x = at % cols;
+  if (x > 0) f(at - 1);
+  if (x + 1 < cols) f(at + 1);
+  if (at >= cols) f(at - cols);
+  if (at + cols < size) f(at + cols);
+}
+
+Pieces piecesOf(const Mask& mask) {
+  Pieces p;
+  p.of.assign(mask.on.size(), 0);
+  std::vector<size_t> todo;
+  const auto cols = static_cast<size_t>(mask.cols);
+  for (size_t first = 0; first < mask.on.size(); ++first) {
+    if (!mask.on[first] || p.of[first]) continue;
+    const auto id = static_cast<int32_t>(p.sizes.size());
+    p.sizes.push_back(0);
+    p.of[first] = id;
+    todo.push_back(first);
+    while (!todo.empty()) {
+      const size_t at = todo.back();
+      todo.pop_back();
+      ++p.sizes.back();
+      besides(at, cols, mask.on.size(), [&](size_t next) {
+        if (mask.on[next] && !p.of[next]) {
+          p.of[next] = id;
+          todo.push_back(next);
+        }
+      });
+    }
+  }
+  return p;
+}
+
+int32_t largestOf(const Pieces& p) {
+  return static_cast<int32_t>(std::max_element(p.sizes.begin() + 1, p.sizes.end()) -
+                              p.sizes.begin());
+}
+
+}  // namespace
+
 MaskPieces largestPiece(const Mask& mask) {
   MaskPieces result;
   result.largest.cols = mask.cols;
   result.largest.rows = mask.rows;
   result.largest.on.assign(mask.on.size(), 0);
-  // Each room's piece, numbered from 1 in the order pieces are met; found with a list, never
-  // the call stack, so a mask of millions of rooms is safe.
-  std::vector<int32_t> piece(mask.on.size(), 0);
-  std::vector<int32_t> sizes{0};
-  std::vector<size_t> todo;
-  const auto cols = static_cast<size_t>(mask.cols);
-  for (size_t first = 0; first < mask.on.size(); ++first) {
-    if (!mask.on[first] || piece[first]) continue;
-    const auto id = static_cast<int32_t>(sizes.size());
-    sizes.push_back(0);
-    piece[first] = id;
-    todo.push_back(first);
-    while (!todo.empty()) {
-      const size_t at = todo.back();
-      todo.pop_back();
-      ++sizes.back();
-      const size_t x = at % cols;
-      const auto visit = [&](size_t next) {
-        if (mask.on[next] && !piece[next]) {
-          piece[next] = id;
-          todo.push_back(next);
-        }
-      };
-      if (x > 0) visit(at - 1);
-      if (x + 1 < cols) visit(at + 1);
-      if (at >= cols) visit(at - cols);
-      if (at + cols < mask.on.size()) visit(at + cols);
-    }
-  }
-  result.pieces = static_cast<int32_t>(sizes.size()) - 1;
+  const Pieces p = piecesOf(mask);
+  result.pieces = static_cast<int32_t>(p.sizes.size()) - 1;
   if (result.pieces == 0) return result;
-  const auto best =
-      static_cast<int32_t>(std::max_element(sizes.begin() + 1, sizes.end()) - sizes.begin());
-  for (size_t k = 0; k < piece.size(); ++k) result.largest.on[k] = piece[k] == best ? 1 : 0;
+  const int32_t best = largestOf(p);
+  for (size_t k = 0; k < p.of.size(); ++k) result.largest.on[k] = p.of[k] == best ? 1 : 0;
   return result;
+}
+
+Mask joinPieces(const Mask& mask, int32_t most) {
+  const Pieces p = piecesOf(mask);
+  const auto count = static_cast<int32_t>(p.sizes.size()) - 1;
+  if (count <= 1) return mask;
+  if (count > most) return largestPiece(mask).largest;
+  Mask joined = mask;
+  const auto cols = static_cast<size_t>(mask.cols);
+  const size_t size = mask.on.size();
+  std::vector<uint8_t> inTree(size, 0);
+  const int32_t first = largestOf(p);
+  for (size_t k = 0; k < size; ++k) inTree[k] = p.of[k] == first;
+  std::vector<size_t> from(size);
+  std::vector<size_t> queue;
+  for (int32_t joins = 1; joins < count; ++joins) {
+    // Breadth-first out of everything joined so far, to the first square of another piece.
+    constexpr size_t kUnseen = SIZE_MAX;
+    std::fill(from.begin(), from.end(), kUnseen);
+    queue.clear();
+    for (size_t k = 0; k < size; ++k)
+      if (inTree[k]) {
+        from[k] = k;
+        queue.push_back(k);
+      }
+    size_t reached = kUnseen;
+    for (size_t head = 0; head < queue.size() && reached == kUnseen; ++head) {
+      besides(queue[head], cols, size, [&](size_t next) {
+        if (reached != kUnseen || from[next] != kUnseen) return;
+        from[next] = queue[head];
+        if (mask.on[next]) reached = next;
+        queue.push_back(next);
+      });
+    }
+    if (reached == kUnseen) break;
+    // The corridor, then the whole piece it reached.
+    for (size_t at = from[reached]; !inTree[at]; at = from[at]) {
+      joined.on[at] = 1;
+      inTree[at] = 1;
+    }
+    const int32_t piece = p.of[reached];
+    for (size_t k = 0; k < size; ++k)
+      if (p.of[k] == piece) inTree[k] = 1;
+  }
+  return joined;
 }
 
 std::vector<int32_t> ringCounts(int32_t rings) {

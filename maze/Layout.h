@@ -35,6 +35,12 @@ struct MaskPieces {
 };
 MaskPieces largestPiece(const Mask& mask);
 
+// The mask with its pieces joined into one by corridors one room wide, each the shortest way
+// from what is joined so far to the nearest piece not yet joined: for a word, whose letters (and
+// a kanji's parts) seldom touch, so that the maze keeps every one of them. Past `most` pieces
+// only the largest is kept, as a speckled picture would take a corridor per speck.
+Mask joinPieces(const Mask& mask, int32_t most = 256);
+
 // The numbering of a masked maze's rooms, made once per layout: the room index of every square
 // position (-1 where the mask has none), the position of every room, and the first room of each
 // row.

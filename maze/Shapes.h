@@ -38,12 +38,12 @@ class RoomsOnGrid {
     if (pattern == StartPattern::AllWalls) return;
     Derived& rooms = static_cast<Derived&>(*this);
     for (int32_t index = 0; index < rooms.count(); ++index) {
-      const auto room = rooms.roomAt(index);
-      rooms.setRoom(room, Cell::Open);
+      const auto at = rooms.roomAt(index);
+      rooms.setRoom(at, Cell::Open);
       if (pattern != StartPattern::OpenField) continue;
       for (int k = 0; k < rooms.edgeSlots(); ++k) {
         const int d = rooms.edgeDirection(k);
-        if (rooms.exists(rooms.neighbour(room, d))) rooms.setPassage(room, d, Cell::Open);
+        if (rooms.exists(rooms.neighbour(at, d))) rooms.setPassage(at, d, Cell::Open);
       }
     }
   }
@@ -334,7 +334,11 @@ class MaskedRooms : public RoomsOnGrid<MaskedRooms> {
     const Point p = index_->rooms[static_cast<size_t>(index)];
     return {p.x, p.y};
   }
-  Room next(Room r) const { return {r.i + 1, r.j}; }
+  // The next room by number: a mask's rows have gaps, which stepping along the row would land in.
+  Room next(Room r) const {
+    const int32_t following = index(r) + 1;
+    return following < count() ? roomAt(following) : Room{r.i + 1, r.j};
+  }
   Room roomOf(Point cell) const { return {(cell.x - 1) / 2, (cell.y - 1) / 2}; }
 
   int edgeSlots() const { return 2; }

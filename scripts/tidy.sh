@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (checks in .clang-tidy) over our sources in a build; fails on any finding.
 # Usage: scripts/tidy.sh [--core|--all] [build-dir]   (default build/default; it must be configured)
-# Without an option it checks the program's own code (maze/, pictures/, cli/, app/, fuzz/): about
-# four minutes on two cores, as every file with Qt in it parses Qt's headers first. The test
-# command checks the core (--core: maze/ and fuzz/, a minute) and leaves the rest to be run by
-# hand when that code changes. --all adds the test suites, four times as long again (GoogleTest's
-# macros).
+# Without an option it checks the program's own code (maze/, pictures/, masks/, cli/, app/,
+# fuzz/): about four minutes on two cores, as every file with Qt in it parses Qt's headers first.
+# The test command checks the core (--core: maze/ and fuzz/, a minute) and leaves the rest to be
+# run by hand when that code changes. --all adds the test suites, four times as long again
+# (GoogleTest's macros).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-scope='^'"$root"'/(maze|pictures|common|cli|app|fuzz)/'
+scope='^'"$root"'/(maze|pictures|masks|common|cli|app|fuzz)/'
 case "${1:-}" in
   --all) scope='.'; shift ;;
   --core) scope='^'"$root"'/(maze|fuzz)/'; shift ;;

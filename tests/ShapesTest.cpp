@@ -306,6 +306,21 @@ TEST(MaskTest, KeepsTheLargestPiece) {
   EXPECT_EQ(maze::largestPiece(maze::Mask{2, 1, {0, 0}}).pieces, 0);
 }
 
+// Joined instead, every piece stays and the shortest corridors between them are added.
+TEST(MaskTest, JoinsPiecesByTheShortestCorridors) {
+  const maze::Mask mask{7, 3, {1, 1, 0, 0, 1, 0, 0,  //
+                               1, 0, 0, 0, 1, 0, 1,  //
+                               0, 0, 0, 0, 1, 0, 0}};
+  const maze::Mask joined = maze::joinPieces(mask);
+  EXPECT_EQ(maze::largestPiece(joined).pieces, 1);
+  EXPECT_EQ(joined.count(), mask.count() + 3);  // two rooms to the left piece, one to the right
+  for (size_t k = 0; k < mask.on.size(); ++k)
+    if (mask.on[k]) {
+      EXPECT_TRUE(joined.on[k]) << k;
+    }
+  EXPECT_EQ(maze::joinPieces(mask, 2).on, maze::largestPiece(mask).largest.on);
+}
+
 // Aldous-Broder and Wilson draw every spanning tree of a small hexagonal arrangement (3x3
 // hexagons: 2071 trees) equally often; the backtracker, which prefers long corridors, does not.
 struct TreeCounts {
