@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <algorithm>
 
 #include "app/RunController.h"
@@ -25,6 +26,9 @@ const QColor kOutlineColour(0, 190, 0);
 // The route over the tint: a line through the middle of its squares.
 constexpr int kRouteInset = 3;
 constexpr int kRouteWidth = BoardLayout::kFill - 2 * kRouteInset;
+// Around a room the outline follows its edge; across a side it is a bar, wider than a wall.
+constexpr double kRoomOutline = 3;
+constexpr double kSideOutline = 6;
 
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -41,6 +45,12 @@ BoardView::BoardView(RunController& controller, QWidget* parent)
 
 void BoardView::catchUp() {
   QRegion region;
+  if (controller_.run().layout().shape() != maze::Shape::Square) {
+    region = catchUpRooms();
+  } else {
+    canvas_.reset();
+    canvasSerial_ = -1;
+  }
   for (const pictures::Rect& r : controller_.takeChanged())
     region += QRect(r.left, r.top, r.width(), r.height());
   if (!region.isEmpty()) update(region);
@@ -52,18 +62,72 @@ void BoardView::catchUp() {
   setPausedLabel(paused);
   if (!paused) {
     setCursorCell({});
+    setCursorPath({});
     return;
   }
-  const pictures::Rect r =
-      controller_.layout().square(controller_.run().cursor().x, controller_.run().cursor().y);
+  const maze::Point cursor = controller_.run().cursor();
+  if (canvas_) {
+    setCursorPath(cursorPathOf(cursor));
+    return;
+  }
+  const pictures::Rect r = controller_.layout().square(cursor.x, cursor.y);
   setCursorCell(QRect(r.left, r.top, r.width(), r.height()));
+}
+
+QRegion BoardView::catchUpRooms() {
+  const int width = controller_.boardWidth();
+  const int height = controller_.boardHeight();
+  if (!canvas_ || canvasSerial_ != controller_.boardSerial()) {
+    // A grid laid out afresh: drawn whole from its cells, whatever was written before.
+    controller_.takeChangedRooms();
+    canvas_ = std::make_unique<pictures::RoomCanvas>(
+        controller_.run().grid(), controller_.run().layout(), controller_.palette(), width, height);
+    canvasSerial_ = controller_.boardSerial();
+    return QRegion(rect());
+  }
+  const pictures::RoomWatch::Changes changes = controller_.takeChangedRooms();
+  if (changes.all) {
+    canvas_->paintAll();
+    return QRegion(canvas_->image().rect());
+  }
+  QRegion region;
+  for (const QRect& r : canvas_->paint(changes.rooms)) region += r;
+  return region;
+}
+
+QPainterPath BoardView::cursorPathOf(maze::Point cell) const {
+  const maze::Geometry& geometry = canvas_->geometry();
+  const auto [room, other] = geometry.roomsOfCell(cell);
+  if (room < 0) return {};
+  QPainterPath plane;
+  if (other < 0) {
+    plane = pictures::roomOutline(geometry, room);
+  } else {
+    for (const maze::Side& side : geometry.sides(room))
+      if (side.neighbour == other) pictures::addSide(plane, geometry, side);
+  }
+  const pictures::RoomFrame& f = canvas_->frame();
+  QPainterPathStroker stroker;
+  stroker.setWidth(other < 0 ? kRoomOutline : kSideOutline);
+  stroker.setCapStyle(Qt::RoundCap);
+  stroker.setJoinStyle(Qt::RoundJoin);
+  return stroker.createStroke(QTransform(f.scale, 0, 0, f.scale, f.left, f.top).map(plane));
+}
+
+void BoardView::setCursorPath(const QPainterPath& path) {
+  if (path == cursorPath_) return;
+  const QRect old = cursorOutlineRect();
+  cursorPath_ = path;
+  update(QRegion(old) + cursorOutlineRect());
 }
 
 void BoardView::toggleDistances() {
   if (distancesShown()) {
     hideDistances();
   } else if (controller_.standing() == Standing::Finished) {
-    tint_ = pictures::makeDistanceTint(controller_.view(), controller_.layout());
+    tint_ = canvas_ ? pictures::makeRoomDistanceTint(controller_.view(), canvas_->frame(),
+                                                     canvas_->image().size())
+                    : pictures::makeDistanceTint(controller_.view(), controller_.layout());
     tint_.run = controller_.run().serial();
     update();
   }
@@ -89,6 +153,8 @@ void BoardView::setCursorCell(const QRect& square) {
 }
 
 QRect BoardView::cursorOutlineRect() const {
+  if (!cursorPath_.isEmpty())
+    return cursorPath_.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
   return cursor_.isNull() ? QRect() : cursor_.adjusted(-kOutline, -kOutline, kOutline, kOutline);
 }
 
@@ -117,13 +183,19 @@ void BoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   // Nearest-pixel scaling keeps the cells crisp on a high-density screen.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const QImage& picture = canvas_ ? canvas_->image() : image_;
   for (const QRect& r : event->region()) {
-    const QRect shown = r & image_.rect();
+    const QRect shown = r & picture.rect();
     if (shown != r) painter.fillRect(r, palette().base());
-    if (!shown.isEmpty()) painter.drawImage(shown, image_, shown);
+    if (!shown.isEmpty()) painter.drawImage(shown, picture, shown);
   }
-  if (!tint_.isNull()) paintDistances(painter, event->region().boundingRect());
-  if (!cursor_.isNull() && event->region().intersects(cursorOutlineRect())) paintCursor(painter);
+  if (!tint_.rooms.isNull()) {
+    for (const QRect& r : event->region()) painter.drawImage(r, tint_.rooms, r);
+  } else if (!tint_.isNull()) {
+    paintDistances(painter, event->region().boundingRect());
+  }
+  const bool cursorShown = !cursor_.isNull() || !cursorPath_.isEmpty();
+  if (cursorShown && event->region().intersects(cursorOutlineRect())) paintCursor(painter);
   const QRect label = pausedLabelRect();
   if (paused_ && event->region().intersects(label)) {
     painter.fillRect(label, QColor(0, 0, 0, 170));
@@ -173,6 +245,13 @@ void BoardView::paintDistances(QPainter& painter, const QRect& bounds) const {
 }
 
 void BoardView::paintCursor(QPainter& painter) const {
+  if (!cursorPath_.isEmpty()) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillPath(cursorPath_, kOutlineColour);
+    painter.restore();
+    return;
+  }
   const QRect outer = cursorOutlineRect();
   painter.fillRect(outer.left(), outer.top(), outer.width(), kOutline, kOutlineColour);
   painter.fillRect(outer.left(), outer.bottom() - kOutline + 1, outer.width(), kOutline,

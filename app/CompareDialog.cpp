@@ -20,6 +20,7 @@
 
 #include "app/RunController.h"
 #include "maze/Method.h"
+#include "pictures/PrintPages.h"
 
 namespace app {
 
@@ -40,6 +41,9 @@ QString meanAndSd(const maze::Summary& f) {
 }  // namespace
 
 CompareDialog::CompareDialog(int32_t cols, int32_t rows, uint64_t firstNumber, QWidget* parent)
+    : CompareDialog(maze::Layout::square(cols, rows), firstNumber, parent) {}
+
+CompareDialog::CompareDialog(const maze::Layout& layout, uint64_t firstNumber, QWidget* parent)
     : QDialog(parent),
       count_(new QSpinBox(this)),
       start_(new QPushButton(QStringLiteral("開始"), this)),
@@ -49,8 +53,7 @@ CompareDialog::CompareDialog(int32_t cols, int32_t rows, uint64_t firstNumber, Q
       figure_(new QComboBox(this)),
       chart_(new QChartView(this)),
       status_(new QLabel(this)),
-      cols_(cols),
-      rows_(rows),
+      layout_(layout),
       firstNumber_(firstNumber) {
   setWindowTitle(QStringLiteral("生成法を比べる"));
   count_->setObjectName(QStringLiteral("count"));
@@ -64,8 +67,10 @@ CompareDialog::CompareDialog(int32_t cols, int32_t rows, uint64_t firstNumber, Q
   count_->setRange(1, kMaxCount);
   count_->setValue(kDefaultCount);
   auto* controls = new QHBoxLayout;
-  controls->addWidget(
-      new QLabel(QStringLiteral("%1×%2 のマスで、各生成法の迷路を").arg(cols).arg(rows), this));
+  const QString board = layout.shape() == maze::Shape::Square
+                            ? QStringLiteral("%1×%2 のマス").arg(layout.cols()).arg(layout.rows())
+                            : pictures::sizeText({nullptr, nullptr, 0, {}, layout, false});
+  controls->addWidget(new QLabel(QStringLiteral("%1で、各生成法の迷路を").arg(board), this));
   controls->addWidget(count_);
   controls->addWidget(new QLabel(QStringLiteral("個ずつ"), this));
   controls->addStretch();
@@ -74,12 +79,13 @@ CompareDialog::CompareDialog(int32_t cols, int32_t rows, uint64_t firstNumber, Q
   connect(start_, &QPushButton::clicked, this, &CompareDialog::start);
   connect(cancelButton_, &QPushButton::clicked, this, &CompareDialog::cancel);
 
-  const auto methods = maze::methods();
-  table_->setColumnCount(static_cast<int>(methods.size()));
+  for (const maze::Method& m : maze::methods())
+    if (m.worksOn(layout.shape())) methods_.push_back(&m);
+  table_->setColumnCount(static_cast<int>(methods_.size()));
   for (int c = 0; c < table_->columnCount(); ++c)
     table_->setHorizontalHeaderItem(
-        c, new QTableWidgetItem(QString::fromUtf8(methods[static_cast<size_t>(c)].name)));
-  for (const maze::Statistic& s : maze::statisticList()) {
+        c, new QTableWidgetItem(QString::fromUtf8(methods_[static_cast<size_t>(c)]->name)));
+  for (const maze::Statistic& s : maze::statisticList(layout.shape())) {
     const int row = table_->rowCount();
     table_->insertRow(row);
     table_->setVerticalHeaderItem(row, new QTableWidgetItem(figureName(s)));
@@ -102,11 +108,11 @@ CompareDialog::CompareDialog(int32_t cols, int32_t rows, uint64_t firstNumber, Q
   results->addWidget(table_, 1);
   results->addLayout(chartSide, 1);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(controls);
-  layout->addWidget(progress_);
-  layout->addWidget(status_);
-  layout->addLayout(results, 1);
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(controls);
+  column->addWidget(progress_);
+  column->addWidget(status_);
+  column->addLayout(results, 1);
   // Room for several methods' columns beside a chart whose names stand upright.
   resize(980, 640);
   setBusy(false);
@@ -120,7 +126,8 @@ void CompareDialog::start() {
   comparison_ = {};
   fillTable();
   const unsigned run = ++run_;
-  const maze::CompareRequest request{cols_, rows_, count_->value(), firstNumber_, 0};
+  maze::CompareRequest request{layout_.cols(), layout_.rows(), count_->value(), firstNumber_, 0};
+  if (layout_.shape() != maze::Shape::Square) request.layout = layout_;
   cancel_ = false;
   progress_->setRange(0, 1000);
   progress_->setValue(0);
@@ -219,7 +226,7 @@ void CompareDialog::fillTable() {
 void CompareDialog::showFigure(int figure) {
   auto* chart = new QChart;
   chart->legend()->hide();
-  const auto statistics = maze::statisticList();
+  const auto statistics = maze::statisticList(layout_.shape());
   if (figure >= 0 && static_cast<size_t>(figure) < statistics.size())
     chart->setTitle(figureName(statistics[static_cast<size_t>(figure)]));
   if (!comparison_.methods.empty() && figure >= 0) {
@@ -258,7 +265,7 @@ void CompareDialog::showFigure(int figure) {
 void compareMethods(QWidget& window, const RunController& controller) {
   const maze::Grid& grid = controller.run().grid();
   if (!grid.hasCells()) return;
-  CompareDialog dialog(grid.cols(), grid.rows(), 1, &window);
+  CompareDialog dialog(controller.run().layout(), 1, &window);
   dialog.exec();
   window.activateWindow();
 }

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <exception>
 #include <thread>
+#include <vector>
 
 #include "maze/Compare.h"
+#include "maze/Layout.h"
 
 class QChart;
 class QChartView;
@@ -32,6 +34,9 @@ class CompareDialog final : public QDialog {
  public:
   // The grid the mazes are made on, and the number of the first maze of every method.
   CompareDialog(int32_t cols, int32_t rows, uint64_t firstNumber = 1, QWidget* parent = nullptr);
+  // On the layout's arrangement: the methods that run on it.
+  explicit CompareDialog(const maze::Layout& layout, uint64_t firstNumber = 1,
+                         QWidget* parent = nullptr);
   ~CompareDialog() override;
 
   // A worker thread exists (it may be just about to post its result).
@@ -68,8 +73,8 @@ class CompareDialog final : public QDialog {
   QComboBox* figure_;
   QChartView* chart_;
   QLabel* status_;
-  int32_t cols_;
-  int32_t rows_;
+  maze::Layout layout_;
+  std::vector<const maze::Method*> methods_;  // the columns: those that run on the layout
   uint64_t firstNumber_;
   std::thread worker_;
   std::atomic<bool> cancel_{false};

@@ -74,6 +74,7 @@ TmazeTest::TmazeTest(QWidget* parent) : QWidget(parent), controller_(new RunCont
     connect(button, &QPushButton::clicked, controller_,
             [this, &method] { controller_->startMethod(method); });
   }
+  connect(controller_, &RunController::changed, this, &TmazeTest::updateButtons);
 
   Sokudo = new QScrollBar(Qt::Horizontal, this);
   Sokudo->setObjectName(QStringLiteral("Sokudo"));
@@ -111,8 +112,19 @@ QPushButton* TmazeTest::makeButton(const char* name, const char* caption, const 
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(left, 0, kButtonWidth, kBarHeight);
   button->setToolTip(QString::fromUtf8(hint));
+  button->setProperty("hint", button->toolTip());
   button->setFocusPolicy(Qt::NoFocus);
   return button;
+}
+
+void TmazeTest::updateButtons() {
+  const auto methods = maze::methods();
+  size_t row = 0;
+  for (QPushButton* button : {Bou, Ana, Kabe}) {
+    const QString reason = unavailableReason(methods[row++], controller_->shape());
+    button->setEnabled(reason.isEmpty());
+    button->setToolTip(reason.isEmpty() ? button->property("hint").toString() : reason);
+  }
 }
 
 void TmazeTest::resizeEvent(QResizeEvent* event) {

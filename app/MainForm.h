@@ -31,6 +31,8 @@ class TmazeTest final : public QWidget {
 
  private:
   QPushButton* makeButton(const char* name, const char* caption, const char* hint, int left);
+  // A button whose method does not run on the board's shape is greyed, its hint saying why.
+  void updateButtons();
   void showSpeedTip(int position);
   void showBoardMenu(const QPoint& at);
 

@@ -84,7 +84,10 @@ void saveBoardPicture(QWidget& window, const MazeView& view) {
 }
 
 void copyBoardPicture(const MazeView& view) {
-  const QImage image = pictures::boardImage(view, PictureKind::Answer);
+  // As the board shows it: a square board keeps its cells whatever saved pictures draw.
+  MazeView shown = view;
+  shown.thinWalls = false;
+  const QImage image = pictures::boardImage(shown, PictureKind::Answer);
   if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
 }
 

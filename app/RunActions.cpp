@@ -1,19 +1,24 @@
 #include "app/RunActions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QWidget>
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "app/BoardView.h"
 #include "app/CompareDialog.h"
+#include "app/MaskDialogs.h"
 #include "app/NumberDialog.h"
 #include "app/PictureActions.h"
 #include "app/RunController.h"
 #include "app/StatsDialog.h"
 #include "maze/Method.h"
+#include "pictures/PrintPages.h"
 
 namespace app {
 
@@ -84,7 +89,37 @@ const Row kRows[] = {
 // The first rows of the method table have their own buttons.
 constexpr size_t kButtonMethods = 3;
 
+struct ShapeRow {
+  const char* text;
+  maze::Shape shape;
+};
+// The shapes the board fits to its size; a picture's or a text's shape comes after them.
+constexpr ShapeRow kShapes[] = {{"四角", maze::Shape::Square},
+                                {"六角形", maze::Shape::Hex},
+                                {"三角形", maze::Shape::Triangle},
+                                {"円", maze::Shape::Circle}};
+
+// The methods that sweep a square board's rows and columns, and those made of its cells.
+constexpr const char* kRowMethods[] = {"eller", "binary-tree", "sidewinder", "division"};
+constexpr const char* kCellMethods[] = {"bou", "ana", "kabe"};
+
 }  // namespace
+
+QString unavailableReason(const maze::Method& method, maze::Shape shape) {
+  if (method.worksOn(shape)) return {};
+  const auto anyOf = [&](const auto& ids) {
+    return std::any_of(std::begin(ids), std::end(ids),
+                       [&](const char* id) { return std::string_view(method.id) == id; });
+  };
+  if (method.worksOn(maze::Shape::Square)) {
+    if (anyOf(kRowMethods))
+      return QStringLiteral("この方法は四角の盤でしか使えません（行と列が要ります）");
+    if (anyOf(kCellMethods))
+      return QStringLiteral("この方法は四角の盤でしか使えません（マス目の格子の上で作ります）");
+    return QStringLiteral("この方法は四角の盤でしか使えません");
+  }
+  return QStringLiteral("この方法はこの形の盤では使えません");
+}
 
 QString standingText(const RunController& controller) {
   const Standing standing = controller.standing();
@@ -93,10 +128,9 @@ QString standingText(const RunController& controller) {
                       : standing == Standing::Running ? "実行中"
                                                       : "完了";
   const maze::Run& run = controller.run();
-  return QStringLiteral("%1 · %2×%3 · 迷路番号 %4 · %5 手目 · %6")
+  return QStringLiteral("%1 · %2 · 迷路番号 %3 · %4 手目 · %5")
       .arg(QString::fromUtf8(run.method()->name))
-      .arg(run.grid().cols())
-      .arg(run.grid().rows())
+      .arg(pictures::sizeText(controller.view()))
       .arg(run.number())
       .arg(run.stepIndex())
       .arg(QString::fromUtf8(state));
@@ -137,12 +171,71 @@ RunActions::RunActions(RunController& controller, BoardView& board, QWidget& win
     methodActions_.push_back(action);
   }
   otherMethods_->setEnabled(!methodActions_.empty());
+  // A greyed method says why in its tooltip.
+  otherMethods_->setToolTipsVisible(true);
+  menu_->addSeparator();
+  addShapes();
+  addWalls();
   connect(menu_, &QMenu::aboutToShow, this, [this] {
     standing_->setText(standingText(controller_));
     update();
   });
   connect(&controller_, &RunController::changed, this, &RunActions::update);
   update();
+}
+
+void RunActions::addShapes() {
+  shapes_ = menu_->addMenu(QStringLiteral("盤の形"));
+  shapes_->setObjectName(QStringLiteral("shapeMenu"));
+  auto* group = new QActionGroup(shapes_);
+  for (const ShapeRow& row : kShapes) {
+    QAction* action = shapes_->addAction(QString::fromUtf8(row.text));
+    action->setCheckable(true);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, shape = row.shape] {
+      controller_.setShape(shape);
+      update();
+    });
+    shapeActions_.push_back(action);
+  }
+  shapes_->addSeparator();
+  const auto addMask = [&](const char* text, bool fromText) {
+    QAction* action = shapes_->addAction(QString::fromUtf8(text));
+    action->setCheckable(true);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, fromText] {
+      const int64_t before = controller_.boardSerial();
+      if (fromText)
+        askTextMask(window_, controller_);
+      else
+        askPictureMask(window_, controller_);
+      if (controller_.boardSerial() != before) maskFromText_ = fromText;
+      update();
+    });
+    return action;
+  };
+  pictureShape_ = addMask("画像の形…", false);
+  textShape_ = addMask("文字の形…", true);
+}
+
+void RunActions::addWalls() {
+  walls_ = menu_->addMenu(QStringLiteral("壁の描き方"));
+  walls_->setObjectName(QStringLiteral("wallMenu"));
+  walls_->setToolTipsVisible(true);
+  auto* group = new QActionGroup(walls_);
+  const auto add = [&](const char* text, bool thin) {
+    QAction* action = walls_->addAction(QString::fromUtf8(text));
+    action->setCheckable(true);
+    action->setToolTip(QStringLiteral("保存する画像と印刷での四角の盤の壁"));
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, thin] {
+      controller_.setThinWalls(thin);
+      update();
+    });
+    return action;
+  };
+  cellWalls_ = add("マス", false);
+  lineWalls_ = add("線", true);
 }
 
 void RunActions::update() {
@@ -152,7 +245,20 @@ void RunActions::update() {
     if (kRows[i].isOn) actions_[i]->setChecked(kRows[i].isOn(target));
   }
   const bool canStart = hasGrid(controller_);
-  for (QAction* action : methodActions_) action->setEnabled(canStart);
+  const auto methods = maze::methods().subspan(std::min(kButtonMethods, maze::methods().size()));
+  for (size_t i = 0; i < methodActions_.size(); ++i) {
+    const QString reason = unavailableReason(methods[i], controller_.shape());
+    methodActions_[i]->setEnabled(canStart && reason.isEmpty());
+    methodActions_[i]->setToolTip(reason.isEmpty() ? methodActions_[i]->text() : reason);
+  }
+  // The checks follow the controller, whatever a cancelled dialog left checked.
+  const maze::Shape shape = controller_.shape();
+  for (size_t i = 0; i < shapeActions_.size(); ++i)
+    shapeActions_[i]->setChecked(kShapes[i].shape == shape);
+  pictureShape_->setChecked(shape == maze::Shape::Masked && !maskFromText_);
+  textShape_->setChecked(shape == maze::Shape::Masked && maskFromText_);
+  cellWalls_->setChecked(!controller_.thinWalls());
+  lineWalls_->setChecked(controller_.thinWalls());
   if (menu_->isVisible()) standing_->setText(standingText(controller_));
 }
 

@@ -2,8 +2,10 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "app/PacedTimer.h"
+#include "pictures/RoomFrame.h"
 
 namespace app {
 
@@ -87,6 +89,11 @@ void RunController::startMethod(const maze::Method& method) {
 }
 
 void RunController::startNumbered(const maze::Method& method, uint64_t number) {
+  // A method greyed out for the board's shape starts nothing, however it was asked for.
+  if (!canStart(method)) {
+    showChanges();
+    return;
+  }
   paused_ = false;
   timer_->setActive(false);
   run_.start(method, number);
@@ -97,10 +104,50 @@ void RunController::startNumbered(const maze::Method& method, uint64_t number) {
 }
 
 void RunController::resizeBoard(int width, int height) {
-  const pictures::BoardLayout fitted = pictures::BoardLayout::fit(width, height);
-  run_.layOut(fitted.cols, fitted.rows);
-  painter_.layOut(fitted);
+  boardWidth_ = width;
+  boardHeight_ = height;
+  if (shape_ == maze::Shape::Masked && maskSource_) {
+    if (std::optional<maze::Mask> refitted = maskSource_(width, height))
+      mask_ = std::move(*refitted);
+  }
+  layOutBoard();
+}
+
+void RunController::layOutBoard() {
+  if (shape_ == maze::Shape::Square) {
+    const pictures::BoardLayout fitted = pictures::BoardLayout::fit(boardWidth_, boardHeight_);
+    run_.layOut(fitted.cols, fitted.rows);
+    painter_.layOut(fitted);
+  } else {
+    run_.layOut(shape_ == maze::Shape::Masked
+                    ? maze::Layout::masked(mask_)
+                    : pictures::fitLayout(shape_, boardWidth_, boardHeight_));
+    // The board draws the rooms itself; the cells' picture stays empty.
+    painter_.layOut({});
+  }
+  rooms_.layOut(run_.layout());
+  ++boardSerial_;
   paused_ = false;
+  showChanges();
+}
+
+void RunController::setShape(maze::Shape shape) {
+  if (shape == maze::Shape::Masked) return;
+  shape_ = shape;
+  mask_ = {};
+  maskSource_ = {};
+  layOutBoard();
+}
+
+void RunController::setMaskLayout(maze::Mask mask, MaskSource source) {
+  shape_ = maze::Shape::Masked;
+  mask_ = std::move(mask);
+  maskSource_ = std::move(source);
+  layOutBoard();
+}
+
+void RunController::setThinWalls(bool on) {
+  thinWalls_ = on;
   showChanges();
 }
 

@@ -3,7 +3,9 @@
 #include <QObject>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/TickTimer.h"
@@ -12,6 +14,7 @@
 #include "maze/Run.h"
 #include "pictures/BoardPainter.h"
 #include "pictures/MazeView.h"
+#include "pictures/RoomWatch.h"
 
 class QTimer;
 
@@ -36,6 +39,9 @@ class RunController final : public QObject {
   Q_OBJECT
 
  public:
+  // Makes a mask for a board of the given size in pixels: the same picture or text, fitted.
+  using MaskSource = std::function<std::optional<maze::Mask>(int width, int height)>;
+
   // With the given timer (a test's), else a precise QTimer of its own, named Timer1.
   explicit RunController(QObject* parent = nullptr, TickTimer* timer = nullptr);
   ~RunController() override;
@@ -44,9 +50,29 @@ class RunController final : public QObject {
   // For a test or a tool that sets up cells by hand: the window changes the run through the
   // slots alone. Writes show at the next slot.
   maze::Run& run() { return run_; }
+  // The square board's cells; with rooms of another shape the board holds no cells and the
+  // picture is empty (the board draws the rooms, see takeChangedRooms()).
   const pictures::BoardLayout& layout() const { return painter_.layout(); }
   const pictures::Bitmap& picture() const { return painter_.picture(); }
-  pictures::MazeView view() const { return pictures::MazeView::of(run_, painter_.palette()); }
+  // The maze for its pictures: walls as lines in saved pictures and print when so chosen.
+  pictures::MazeView view() const {
+    pictures::MazeView view = pictures::MazeView::of(run_, painter_.palette());
+    view.thinWalls = thinWalls_;
+    return view;
+  }
+  const pictures::Palette& palette() const { return painter_.palette(); }
+  // The shape the board lays its rooms out in, and its size in pixels.
+  maze::Shape shape() const { return shape_; }
+  int boardWidth() const { return boardWidth_; }
+  int boardHeight() const { return boardHeight_; }
+  // Counts the grids laid out on the board: a new one (a resize, another shape) must be drawn
+  // afresh.
+  int64_t boardSerial() const { return boardSerial_; }
+  // The rooms the run wrote since this was last asked, with rooms of a shape other than square.
+  pictures::RoomWatch::Changes takeChangedRooms() { return rooms_.take(); }
+  // Whether the method can be started on the board: not every method works on every shape.
+  bool canStart(const maze::Method& method) const { return method.worksOn(shape_); }
+  bool thinWalls() const { return thinWalls_; }
   Standing standing() const;
   bool paused() const { return paused_; }
   bool noWait() const { return noWait_; }
@@ -85,6 +111,15 @@ class RunController final : public QObject {
   void replay();
   void setWatchSearch(bool on);
   void toggleWatchSearch() { setWatchSearch(!watchesSearch()); }
+  // The rooms of the board in another shape (not Masked: that takes a mask), fitted to the board
+  // at its size. Like a resize, it ends the run and leaves the board empty; the next run uses it.
+  void setShape(maze::Shape shape);
+  // The square rooms of a mask, scaled to fit the board, as above. With a source, a resize makes
+  // the mask afresh at the board's new size, as the other shapes refit; without one, or when the
+  // source fails (a picture since deleted), the mask keeps its rooms.
+  void setMaskLayout(maze::Mask mask, MaskSource source = {});
+  // Walls as cells or as thin lines in saved pictures and print; the board keeps its cells.
+  void setThinWalls(bool on);
 
  signals:
   void changed();
@@ -100,15 +135,25 @@ class RunController final : public QObject {
   void pausedMove(bool can, Move move);
   void finishIfNoWait();
   void showChanges();
+  // A fresh grid for the shape at the board's size.
+  void layOutBoard();
 
   maze::Run run_;
   pictures::BoardPainter painter_{run_.grid()};
+  pictures::RoomWatch rooms_{run_.grid()};
   maze::SeedSource numbers_;
   QTimer* qtimer_ = nullptr;
   std::unique_ptr<PacedTimer> paced_;
   TickTimer* timer_ = nullptr;
   bool paused_ = false;
   bool noWait_ = false;
+  maze::Shape shape_ = maze::Shape::Square;
+  maze::Mask mask_;
+  MaskSource maskSource_;
+  int boardWidth_ = 0;
+  int boardHeight_ = 0;
+  int64_t boardSerial_ = 0;
+  bool thinWalls_ = false;
 };
 
 }  // namespace app

@@ -21,7 +21,8 @@ QTableWidgetItem* cell(const QString& text) {
 
 }  // namespace
 
-StatsDialog::StatsDialog(const maze::Statistics& stats, const maze::Method* method, QWidget* parent)
+StatsDialog::StatsDialog(const maze::Statistics& stats, const maze::Method* method, QWidget* parent,
+                         maze::Shape shape)
     : QDialog(parent) {
   setWindowTitle(QStringLiteral("迷路の統計"));
   auto* layout = new QVBoxLayout(this);
@@ -33,7 +34,7 @@ StatsDialog::StatsDialog(const maze::Statistics& stats, const maze::Method* meth
   table->setHorizontalHeaderLabels({QStringLiteral("数"), QStringLiteral("割合")});
   // A share follows, in the list, the count it is a share of: it goes beside it.
   int row = -1;
-  for (const maze::Statistic& s : maze::statisticList()) {
+  for (const maze::Statistic& s : maze::statisticList(shape)) {
     if (s.percent) {
       if (row >= 0)
         table->setItem(row, 1, cell(QStringLiteral("%1 %").arg(s.value(stats), 0, 'f', 1)));
@@ -63,7 +64,8 @@ StatsDialog::StatsDialog(const maze::Statistics& stats, const maze::Method* meth
 
 void showStatistics(QWidget& window, const RunController& controller) {
   if (controller.standing() != Standing::Finished) return;
-  StatsDialog dialog(maze::statistics(controller.run()), controller.run().method(), &window);
+  StatsDialog dialog(maze::statistics(controller.run()), controller.run().method(), &window,
+                     controller.run().layout().shape());
   dialog.exec();
   window.activateWindow();
 }

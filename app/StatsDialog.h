@@ -15,7 +15,7 @@ class StatsDialog final : public QDialog {
  public:
   // The method names the maze in the heading; without one there is no heading.
   explicit StatsDialog(const maze::Statistics& stats, const maze::Method* method = nullptr,
-                       QWidget* parent = nullptr);
+                       QWidget* parent = nullptr, maze::Shape shape = maze::Shape::Square);
 };
 
 class RunController;

@@ -4,18 +4,54 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "masks/Mask.h"
 #include "maze/Stats.h"
 #include "pictures/PictureFile.h"
 
 namespace cli {
 
 std::unique_ptr<maze::Run> layOutRun(int32_t cols, int32_t rows) {
+  return layOutRun(maze::Layout::square(cols, rows));
+}
+
+std::unique_ptr<maze::Run> layOutRun(const maze::Layout& layout) {
   auto run = std::make_unique<maze::Run>();
   run->setRecording(false);
-  run->layOut(cols, rows);
+  run->layOut(layout);
   if (!run->grid().hasCells()) return nullptr;
   return run;
+}
+
+Arrangement arrangementOf(const MazegenOptions& o) {
+  Arrangement a;
+  switch (o.shape) {
+    case maze::Shape::Square: a.layout = maze::Layout::square(o.cols, o.rows); return a;
+    case maze::Shape::Hex: a.layout = maze::Layout::hex(o.cols, o.rows); return a;
+    case maze::Shape::Triangle: a.layout = maze::Layout::triangle(o.cols, o.rows); return a;
+    case maze::Shape::Circle: a.layout = maze::Layout::circle(o.cols); return a;
+    case maze::Shape::Masked: break;
+  }
+  masks::MaskFailure failure;
+  const auto mask = o.maskPath.isEmpty()
+                        ? masks::maskFromText(o.maskText, o.cols, o.rows, nullptr, &failure)
+                        : masks::maskFromPicture(o.maskPath, o.cols, o.rows, nullptr, &failure);
+  if (!mask) {
+    const std::string size = sizeText(o);
+    if (!o.maskPath.isEmpty()) {
+      const std::string path = o.maskPath.toStdString();
+      a.error = failure.kind == masks::MaskError::Unreadable
+                    ? "cannot read " + path + ": " + failure.reason.toStdString()
+                    : path + " has nothing dark to make rooms of at " + size;
+    } else {
+      a.error = "text \"" + o.maskText.toStdString() + "\" draws no rooms at " + size;
+    }
+    return a;
+  }
+  a.pieces = mask->pieces;
+  a.layout = maze::Layout::masked(mask->mask);
+  return a;
 }
 
 void runToEnd(maze::Run& run, const maze::Method& method, uint64_t number) {
@@ -43,7 +79,8 @@ constexpr double kPdfBytesPerCell = 32;
 constexpr double kStatsBytesPerCell = 4;
 
 double pictureBytes(const QString& path, const MazegenOptions& o, double cells) {
-  if (path.isEmpty() || path == QLatin1String("-")) return 0;
+  // The graph is written as it is made.
+  if (path.isEmpty() || path == QLatin1String("-") || isJsonPath(path)) return 0;
   switch (*pictures::formatOf(path)) {
     case pictures::PictureFormat::Png: return cells * o.pitch * o.pitch;  // one byte per pixel
     case pictures::PictureFormat::Pdf: return cells * kPdfBytesPerCell;
@@ -55,8 +92,22 @@ double pictureBytes(const QString& path, const MazegenOptions& o, double cells) 
 
 }  // namespace
 
+double gridCells(const MazegenOptions& o) {
+  const auto cols = static_cast<double>(o.cols);
+  const auto rows = static_cast<double>(o.rows);
+  switch (o.shape) {
+    case maze::Shape::Square: return cols * rows;
+    case maze::Shape::Hex:
+    case maze::Shape::Triangle: return 4 * cols * rows;
+    case maze::Shape::Masked: return (2 * cols + 1) * (2 * rows + 1);
+    case maze::Shape::Circle: break;
+  }
+  const std::vector<int32_t> rings = maze::ringCounts(o.cols);
+  return rings.empty() ? 0.0 : 2.0 * rings.back() * (2 * cols - 1);
+}
+
 uint64_t bytesNeeded(const MazegenOptions& o) {
-  const double cells = static_cast<double>(o.cols) * o.rows;
+  const double cells = gridCells(o);
   if (o.compare) {
     // A maze and its statistics on every worker, and the statistics of every maze until the end.
     const double workers = std::max(1u, std::thread::hardware_concurrency());

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "cli/Generate.h"
+#include "cli/MazeJson.h"
 #include "cli/Options.h"
 #include "cli/Report.h"
 #include "maze/Compare.h"
@@ -34,7 +35,9 @@ std::string gib(uint64_t bytes) {
   return text;
 }
 
-bool wantsPdf(const MazegenOptions& o) {
+// The fonts of a PDF's captions and of a text mask, and a drawing mask's, need Qt Gui set up.
+bool wantsFonts(const MazegenOptions& o) {
+  if (o.shape == maze::Shape::Masked) return true;
   for (const QString* path : {&o.puzzlePath, &o.answerPath})
     if (!path->isEmpty() && *path != QLatin1String("-") &&
         pictures::formatOf(*path) == pictures::PictureFormat::Pdf)
@@ -58,9 +61,10 @@ std::unique_ptr<QGuiApplication> makeFontApplication() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// Empty when written, otherwise the reason.
-QString writeOne(const pictures::MazeView& view, const QString& path, pictures::PictureKind kind,
-                 int pitch) {
+// Empty when written, otherwise the reason. The graph holds the route either way.
+QString writeOne(const pictures::MazeView& view, const maze::Run& run, const QString& path,
+                 pictures::PictureKind kind, int pitch) {
+  if (isJsonPath(path)) return writeMazeJsonFile(run, path);
   if (path != QLatin1String("-"))
     return pictures::writePicture(view, path, *pictures::formatOf(path), kind, pitch);
   QFile out;
@@ -75,8 +79,8 @@ bool memoryFor(const MazegenOptions& o) {
   const uint64_t needed = bytesNeeded(o);
   const auto available = memoryAvailable();
   if (!available || needed <= *available) return true;
-  say(std::to_string(o.cols) + "x" + std::to_string(o.rows) + " needs about " + gib(needed) +
-      " of memory, and " + gib(*available) + " is available");
+  say(sizeText(o) + " needs about " + gib(needed) + " of memory, and " + gib(*available) +
+      " is available");
   return false;
 }
 
@@ -139,10 +143,33 @@ class ProgressBar final {
   int64_t drawn_ = -1;
 };
 
+// The arrangement, its mask read or drawn; nothing, with the reason said, when it cannot be.
+std::optional<maze::Layout> arrange(const MazegenOptions& o) {
+  const Arrangement arranged = arrangementOf(o);
+  if (!arranged.layout) {
+    say(arranged.error);
+    return std::nullopt;
+  }
+  const int32_t rooms = arranged.layout->roomCount();
+  if (o.shape == maze::Shape::Masked && rooms < 2) {
+    say("the mask keeps one room only at " + sizeText(o) + "; a maze needs two");
+    return std::nullopt;
+  }
+  if (arranged.pieces > 1)
+    say("the mask falls into " + std::to_string(arranged.pieces) + " pieces; the largest, of " +
+        std::to_string(rooms) + " rooms, is used");
+  return arranged.layout;
+}
+
 int compare(const MazegenOptions& o) {
   if (!memoryFor(o)) return 1;
+  std::unique_ptr<QGuiApplication> app;
+  if (wantsFonts(o)) app = makeFontApplication();
+  const auto layout = arrange(o);
+  if (!layout) return 1;
   // Workers: one per core.
-  const maze::CompareRequest request{o.cols, o.rows, *o.compare, *o.number, 0};
+  maze::CompareRequest request{o.cols, o.rows, *o.compare, *o.number, 0};
+  if (o.shape != maze::Shape::Square) request.layout = *layout;
   maze::Comparison comparison;
   {
     const InterruptCatcher catcher;
@@ -165,23 +192,33 @@ int compare(const MazegenOptions& o) {
 int generate(const MazegenOptions& o) {
   if (!memoryFor(o)) return 1;
   std::unique_ptr<QGuiApplication> app;
-  if (wantsPdf(o)) app = makeFontApplication();
+  if (wantsFonts(o)) app = makeFontApplication();
+  const auto layout = arrange(o);
+  if (!layout) return 1;
 
-  const auto run = layOutRun(o.cols, o.rows);
+  const auto run = layOutRun(*layout);
   if (!run) {
-    say("not enough memory for " + std::to_string(o.cols) + "x" + std::to_string(o.rows));
+    say("not enough memory for " + sizeText(o));
     return 1;
   }
   maze::SeedSource numbers;
   const uint64_t number = o.number ? *o.number : maze::freshMazeNumber(numbers);
   if (!o.number) say("number " + std::to_string(number));
   runToEnd(*run, *o.method, number);
+  // Every square grid mazegen takes holds a maze; another arrangement that holds none is refused
+  // rather than written empty.
+  if (o.shape != maze::Shape::Square && !run->finished()) {
+    say("no maze could be made on " + sizeText(o));
+    return 1;
+  }
 
-  const pictures::MazeView view = pictures::MazeView::of(*run);
+  pictures::MazeView view = pictures::MazeView::of(*run);
+  view.layout = run->layout();
+  view.thinWalls = o.thinWalls;
   for (const auto& [path, kind] : {std::pair{&o.puzzlePath, pictures::PictureKind::Puzzle},
                                    std::pair{&o.answerPath, pictures::PictureKind::Answer}}) {
     if (path->isEmpty()) continue;
-    const QString error = writeOne(view, *path, kind, o.pitch);
+    const QString error = writeOne(view, *run, *path, kind, o.pitch);
     if (!error.isEmpty()) {
       say("cannot write " + path->toStdString() + ": " + error.toStdString());
       return 1;

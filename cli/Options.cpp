@@ -43,18 +43,24 @@ std::string applyMethod(MazegenOptions& o, std::string_view value) {
   return o.method ? "" : "unknown method " + quoted(value) + " (" + methodIds() + ")";
 }
 
-// Rounded down to odd numbers, as the window lays out its grid.
-std::string applySize(MazegenOptions& o, std::string_view value) {
+// "COLSxROWS" as two numbers, or nothing.
+std::optional<std::pair<uint64_t, uint64_t>> parsePair(std::string_view value) {
   const size_t x = value.find('x');
   constexpr uint64_t kLarge = 1'000'000'000;
-  const auto cols =
-      x == std::string_view::npos ? std::nullopt : parseDecimal(value.substr(0, x), kLarge);
-  const auto rows =
-      x == std::string_view::npos ? std::nullopt : parseDecimal(value.substr(x + 1), kLarge);
-  if (!cols || !rows) return "size " + quoted(value) + " is not COLSxROWS";
+  if (x == std::string_view::npos) return std::nullopt;
+  const auto cols = parseDecimal(value.substr(0, x), kLarge);
+  const auto rows = parseDecimal(value.substr(x + 1), kLarge);
+  if (!cols || !rows) return std::nullopt;
+  return std::pair{*cols, *rows};
+}
+
+// Square cells, rounded down to odd numbers as the window lays out its grid.
+std::string applySquareSize(MazegenOptions& o, std::string_view value) {
+  const auto size = parsePair(value);
+  if (!size) return "size " + quoted(value) + " is not COLSxROWS";
   const auto odd = [](uint64_t n) { return static_cast<int64_t>(n % 2 == 0 && n > 0 ? n - 1 : n); };
-  const int64_t c = odd(*cols);
-  const int64_t r = odd(*rows);
+  const int64_t c = odd(size->first);
+  const int64_t r = odd(size->second);
   if (c < 7 || r < 7) return "size " + std::string(value) + " is below 7x7";
   const int32_t max = MazegenOptions::kMaxSide;
   if (c > max || r > max)
@@ -62,6 +68,82 @@ std::string applySize(MazegenOptions& o, std::string_view value) {
            std::to_string(max);
   o.cols = static_cast<int32_t>(c);
   o.rows = static_cast<int32_t>(r);
+  return "";
+}
+
+// Rooms across and down, as they are.
+std::string applyRoomsSize(MazegenOptions& o, std::string_view value) {
+  const auto size = parsePair(value);
+  if (!size) return "size " + quoted(value) + " is not COLSxROWS";
+  const auto min = static_cast<uint64_t>(MazegenOptions::kMinRooms);
+  if (size->first < min || size->second < min)
+    return "size " + std::string(value) + " is below " + std::to_string(min) + "x" +
+           std::to_string(min);
+  const auto max = static_cast<uint64_t>(MazegenOptions::kMaxRooms);
+  if (size->first > max || size->second > max)
+    return "size " + std::string(value) + " is above " + std::to_string(max) + "x" +
+           std::to_string(max);
+  o.cols = static_cast<int32_t>(size->first);
+  o.rows = static_cast<int32_t>(size->second);
+  return "";
+}
+
+std::string applyRings(MazegenOptions& o, std::string_view value) {
+  const auto rings = parseDecimal(value, 1'000'000'000);
+  if (!rings) return "size " + quoted(value) + " is not a number of rings";
+  if (*rings < static_cast<uint64_t>(MazegenOptions::kMinRings))
+    return "size " + std::string(value) + " is below " + std::to_string(MazegenOptions::kMinRings) +
+           " rings";
+  if (*rings > static_cast<uint64_t>(MazegenOptions::kMaxRings))
+    return "size " + std::string(value) + " is above " + std::to_string(MazegenOptions::kMaxRings) +
+           " rings";
+  o.cols = static_cast<int32_t>(*rings);
+  o.rows = 0;
+  return "";
+}
+
+// Read once the arrangement is known (see parseMazegenArgs).
+std::string applySize(MazegenOptions& o, std::string_view value) {
+  switch (o.shape) {
+    case maze::Shape::Square: return applySquareSize(o, value);
+    case maze::Shape::Circle: return applyRings(o, value);
+    case maze::Shape::Hex:
+    case maze::Shape::Triangle:
+    case maze::Shape::Masked: break;
+  }
+  return applyRoomsSize(o, value);
+}
+
+std::string applyShape(MazegenOptions& o, std::string_view value) {
+  for (const maze::Shape shape :
+       {maze::Shape::Square, maze::Shape::Hex, maze::Shape::Triangle, maze::Shape::Circle}) {
+    if (value != shapeName(shape)) continue;
+    o.shape = shape;
+    return "";
+  }
+  return "shape " + quoted(value) + " is not square, hex, triangle or circle";
+}
+
+std::string applyMask(MazegenOptions& o, std::string_view value) {
+  if (value.empty()) return "--mask needs a picture file";
+  o.shape = maze::Shape::Masked;
+  o.maskPath = QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()));
+  return "";
+}
+
+std::string applyText(MazegenOptions& o, std::string_view value) {
+  o.maskText = QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()));
+  if (o.maskText.trimmed().isEmpty()) return "--text needs something to draw";
+  o.shape = maze::Shape::Masked;
+  return "";
+}
+
+std::string applyWalls(MazegenOptions& o, std::string_view value) {
+  if (value != "cells" && value != "lines")
+    return "walls " + quoted(value) + " are not cells or lines";
+  if (value == "cells" && o.shape != maze::Shape::Square)
+    return std::string(shapeName(o.shape)) + " mazes have walls of lines only: no --walls cells";
+  o.thinWalls = value == "lines";
   return "";
 }
 
@@ -73,11 +155,10 @@ std::string applyNumber(MazegenOptions& o, std::string_view value) {
 }
 
 std::string checkPath(std::string_view value) {
-  if (value == "-" || pictures::formatOf(QString::fromLocal8Bit(
-                          value.data(), static_cast<qsizetype>(value.size()))))
-    return "";
+  const QString path = QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()));
+  if (value == "-" || pictures::formatOf(path) || isJsonPath(path)) return "";
   return quoted(value) +
-         " has no known extension (.png, .svg, .pdf, .txt, or - for text on "
+         " has no known extension (.png, .svg, .pdf, .txt, .json, or - for text on "
          "standard output)";
 }
 
@@ -122,15 +203,25 @@ std::string applyCompare(MazegenOptions& o, std::string_view value) {
 constexpr OptionRow kOptions[] = {
     {"-m", "--method", "METHOD", applyMethod, "生成法: %1 (日本語の名前でも可)"},
     {"-s", "--size", "COLSxROWS", applySize,
-     "マスの数。奇数に切り下げます (7x7 から 16383x16383)。--compare では既定 59x37"},
+     "マスの数。奇数に切り下げます (7x7 から 16383x16383)。--compare では既定 59x37。"
+     "hex と triangle、--mask と --text では部屋の数 (横x縦、3x3 から 8191x8191)、"
+     "circle では輪の数 (4 から 1000)"},
     {"-n", "--number", "NUMBER", applyNumber,
      "迷路番号 (0 から 9999999999)。ないときは新しく選んで標準エラーに出します。"
      "--compare では最初の番号 (既定 1)"},
     {"-o", "--puzzle", "FILE", applyPuzzle,
      "問題 (経路なし) を書きます。拡張子で形式を選びます: .png .svg .pdf .txt、- は標準出力へ"
-     "テキストで"},
+     "テキストで。.json は迷路をグラフとして (部屋、通路、経路) 書きます"},
     {"-a", "--answer", "FILE", applyAnswer, "解答 (経路を赤で) を書きます"},
     {nullptr, "--cell", "PX", applyPitch, "PNG の 1 マスの画素数 (1 から 100、既定 10)"},
+    {nullptr, "--shape", "SHAPE", applyShape,
+     "部屋の並べ方: square (正方形のマス、既定)、hex (六角形)、triangle (三角形)、circle (同心円)"},
+    {nullptr, "--mask", "FILE", applyMask,
+     "画像 (PNG、JPEG、SVG など) の暗いところを部屋にします。-s は部屋の数 (横x縦)"},
+    {nullptr, "--text", "TEXT", applyText,
+     "文字列 (日本語も可) を描いた形を部屋にします。-s は部屋の数 (横x縦)"},
+    {nullptr, "--walls", "cells|lines", applyWalls,
+     "壁の描き方: cells (マスで、既定) か lines (部屋の間の細い線で)。正方形のほかはいつも線"},
     {nullptr, "--stats", nullptr, applyStats, "できた迷路の統計を標準出力に出します"},
     {nullptr, "--json", nullptr, applyJson, "--stats と --compare の結果を JSON で出します"},
     {nullptr, "--compare", "N", applyCompare,
@@ -143,12 +234,51 @@ const OptionRow* findOption(std::string_view arg) {
   return nullptr;
 }
 
+// The options that choose the arrangement, which says how -s reads.
+bool choosesArrangement(const OptionRow& row) {
+  return row.apply == applyShape || row.apply == applyMask || row.apply == applyText;
+}
+
+// The arrangement first, wherever it stands among the arguments. Anything malformed is left for
+// the reading in order to report.
+std::string readArrangement(std::span<const std::string_view> args, MazegenOptions& o) {
+  const OptionRow* chosen = nullptr;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const OptionRow* row = findOption(args[i]);
+    if (!row || (row->valueName && i + 1 >= args.size())) break;
+    const std::string_view value = row->valueName ? args[++i] : std::string_view();
+    if (!choosesArrangement(*row)) continue;
+    if (chosen && chosen != row)
+      return std::string(chosen->longName) + " and " + row->longName + " do not go together";
+    chosen = row;
+    std::string error = row->apply(o, value);
+    if (!error.empty()) return error;
+  }
+  return "";
+}
+
+// The arrangement as messages name it: "hex", "a mask".
+std::string arrangementName(maze::Shape shape) {
+  return shape == maze::Shape::Masked ? "a mask" : shapeName(shape);
+}
+
+std::string sizeUsage(maze::Shape shape) {
+  return shape == maze::Shape::Circle ? "-s RINGS" : "-s COLSxROWS";
+}
+
+std::string checkMethod(const MazegenOptions& o) {
+  if (o.method->worksOn(o.shape)) return "";
+  return std::string(o.method->id) + " needs square rows and columns; it does not run on " +
+         arrangementName(o.shape);
+}
+
 std::string checkCompare(MazegenOptions& o) {
   if (o.method) return "--compare runs every method: no -m";
   if (o.stats) return "--compare and --stats do not go together";
   if (!o.puzzlePath.isEmpty() || !o.answerPath.isEmpty())
     return "--compare writes no pictures: no -o or -a";
   if (o.cols == 0) {
+    if (o.shape != maze::Shape::Square) return "no size: " + sizeUsage(o.shape);
     o.cols = MazegenOptions::kCompareCols;
     o.rows = MazegenOptions::kCompareRows;
   }
@@ -164,11 +294,18 @@ std::string checkCompare(MazegenOptions& o) {
 std::string checkComplete(MazegenOptions& o) {
   if (o.compare) return checkCompare(o);
   if (!o.method) return "no method: -m " + methodIds();
-  if (o.cols == 0) return "no size: -s COLSxROWS";
+  if (std::string error = checkMethod(o); !error.empty()) return error;
+  if (o.cols == 0) return "no size: " + sizeUsage(o.shape);
   if (o.puzzlePath == "-" && o.answerPath == "-")
     return "only one of the puzzle and the answer can go to standard output";
   if (o.stats && (o.puzzlePath == "-" || o.answerPath == "-"))
     return "standard output carries the statistics or the text, not both";
+  for (const QString* path : {&o.puzzlePath, &o.answerPath}) {
+    if (o.shape == maze::Shape::Square || path->isEmpty()) continue;
+    if (*path == QLatin1String("-") || pictures::formatOf(*path) == pictures::PictureFormat::Text)
+      return "text is of square cells only: " + arrangementName(o.shape) +
+             " goes to .png, .svg, .pdf or .json";
+  }
   if (o.json && !o.stats) return "--json goes with --stats or --compare";
   return "";
 }
@@ -177,8 +314,30 @@ QString fromAscii(const char* text) { return QString::fromLatin1(text); }
 
 }  // namespace
 
+const char* shapeName(maze::Shape shape) {
+  switch (shape) {
+    case maze::Shape::Square: return "square";
+    case maze::Shape::Hex: return "hex";
+    case maze::Shape::Triangle: return "triangle";
+    case maze::Shape::Circle: return "circle";
+    case maze::Shape::Masked: return "mask";
+  }
+  return "";
+}
+
+std::string sizeText(const MazegenOptions& o) {
+  if (o.shape == maze::Shape::Circle) return std::to_string(o.cols) + " rings";
+  return std::to_string(o.cols) + "x" + std::to_string(o.rows);
+}
+
+bool isJsonPath(const QString& path) {
+  return path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
+}
+
 ParsedOptions parseMazegenArgs(std::span<const std::string_view> args) {
   ParsedOptions parsed;
+  parsed.error = readArrangement(args, parsed.options);
+  if (!parsed.error.empty()) return parsed;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const OptionRow* row = findOption(arg);
@@ -196,6 +355,7 @@ ParsedOptions parseMazegenArgs(std::span<const std::string_view> args) {
       }
       value = args[++i];
     }
+    if (choosesArrangement(*row)) continue;  // already read
     parsed.error = row->apply(parsed.options, value);
     if (!parsed.error.empty()) return parsed;
   }
@@ -206,11 +366,16 @@ ParsedOptions parseMazegenArgs(std::span<const std::string_view> args) {
 std::unique_ptr<common::CommandLine> mazegenCommandLine() {
   auto line = std::make_unique<common::CommandLine>(
       QStringLiteral("mazegen"),
-      QStringLiteral("迷路を作り、その画像や統計を出します。画面は要りません。\n"
-                     "  mazegen -m METHOD -s COLSxROWS [-n NUMBER] [-o FILE] [-a FILE] [--cell PX] "
-                     "[--stats [--json]]\n"
-                     "  mazegen --compare N [-s COLSxROWS] [-n NUMBER] [--json]\n"
-                     "終了コード: 0 成功、1 ファイルを書けないかメモリが足りない、2 使い方の誤り"),
+      QStringLiteral(
+          "迷路を作り、その画像や統計を出します。画面は要りません。\n"
+          "  mazegen -m METHOD -s COLSxROWS [-n NUMBER] [-o FILE] [-a FILE] [--cell PX] "
+          "[--stats [--json]]\n"
+          "          [--shape hex|triangle|circle | --mask FILE | --text TEXT] "
+          "[--walls cells|lines]\n"
+          "  mazegen --compare N [-s COLSxROWS] [-n NUMBER] [--json] "
+          "[--shape SHAPE | --mask FILE | --text TEXT]\n"
+          "終了コード: 0 成功、1 ファイルを書けない、マスクを作れないかメモリが足りない、"
+          "2 使い方の誤り"),
       common::CommandLine::Unknown::Ignore);
   const QString ids = QString::fromStdString(methodIds());
   for (const OptionRow& row : kOptions) {

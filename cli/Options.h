@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/CommandLine.h"
+#include "maze/Layout.h"
 #include "maze/Method.h"
 #include "pictures/BoardPainter.h"
 
@@ -17,18 +18,30 @@ namespace cli {
 // What mazegen was asked to do.
 struct MazegenOptions {
   const maze::Method* method = nullptr;
-  int32_t cols = 0;  // odd, 7 .. kMaxSide
+  // The arrangement of rooms; Masked for a mask from a picture (maskPath) or a text (maskText).
+  maze::Shape shape = maze::Shape::Square;
+  QString maskPath;
+  QString maskText;
+  // Square: cells, odd, 7 .. kMaxSide. Hexagons, triangles and masks: rooms across and down,
+  // kMinRooms .. kMaxRooms. Circle: rings in cols (kMinRings .. kMaxRings), rows 0.
+  int32_t cols = 0;
   int32_t rows = 0;
   std::optional<uint64_t> number;  // drawn afresh when not given
   QString puzzlePath;              // "-" is standard output
   QString answerPath;
   int pitch = pictures::BoardLayout::kPitch;
-  bool stats = false;  // the finished maze's statistics on standard output
-  bool json = false;   // the statistics or the comparison as JSON
+  bool thinWalls = false;  // walls drawn as lines between the rooms; always, but on squares
+  bool stats = false;      // the finished maze's statistics on standard output
+  bool json = false;       // the statistics or the comparison as JSON
   // Mazes of each method to compare, numbered from number (1 when not given), instead of a maze.
   std::optional<int32_t> compare;
 
   static constexpr int32_t kMaxSide = 16383;
+  // The least a grid holds is six cells a side: three rooms, or four rings (seven rows).
+  static constexpr int32_t kMinRooms = 3;
+  static constexpr int32_t kMaxRooms = 8191;  // a grid of 2 * 8191 + 1 cells at most
+  static constexpr int32_t kMinRings = 4;
+  static constexpr int32_t kMaxRings = 1000;
   static constexpr int kMaxPitch = 100;
   static constexpr int32_t kMaxCompare = 100000;
   static constexpr int32_t kCompareCols = 59;  // the designed window's grid
@@ -40,6 +53,13 @@ struct ParsedOptions {
   MazegenOptions options;
   std::string error;
 };
+
+// The arrangement's name as --shape takes it ("mask" for a mask), and the size as -s gives it
+// ("59x37", "12 rings").
+const char* shapeName(maze::Shape shape);
+std::string sizeText(const MazegenOptions& options);
+// Whether a file is to hold the maze as a graph rather than a picture.
+bool isJsonPath(const QString& path);
 
 // Reads the arguments after the program's name. Each option is one row of a table, so a new one
 // is a row and its handler.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/Options.h"
 #include "maze/Method.h"
 
 namespace cli {
@@ -65,22 +66,49 @@ std::string grid(int32_t cols, int32_t rows) {
   return std::to_string(cols) + "x" + std::to_string(rows);
 }
 
+// A square maze by its cells, as always; the others by their shape and rooms (-s's numbers).
+std::string sizeOf(const maze::Layout& layout, int32_t cols, int32_t rows) {
+  switch (layout.shape()) {
+    case maze::Shape::Square: return grid(cols, rows);
+    case maze::Shape::Circle: return "circle " + std::to_string(layout.across()) + " rings";
+    case maze::Shape::Hex:
+    case maze::Shape::Triangle:
+    case maze::Shape::Masked: break;
+  }
+  return std::string(shapeName(layout.shape())) + " " + grid(layout.across(), layout.down());
+}
+
+// The same as JSON members; a square maze's as they always were.
+std::string sizeJson(const maze::Layout& layout, int32_t cols, int32_t rows) {
+  if (layout.shape() == maze::Shape::Square)
+    return "\"cols\": " + std::to_string(cols) + ", \"rows\": " + std::to_string(rows);
+  const std::string shape = "\"shape\": " + quoted(shapeName(layout.shape())) + ", ";
+  if (layout.shape() == maze::Shape::Circle)
+    return shape + "\"rings\": " + std::to_string(layout.across());
+  return shape + "\"cols\": " + std::to_string(layout.across()) +
+         ", \"rows\": " + std::to_string(layout.down());
+}
+
 }  // namespace
 
 std::string statsText(const maze::Run& run, const maze::Statistics& stats) {
   std::string text = std::string(run.method() ? run.method()->id : "maze") + " " +
-                     grid(run.grid().cols(), run.grid().rows()) + " number " +
+                     sizeOf(run.layout(), run.grid().cols(), run.grid().rows()) + " number " +
                      std::to_string(run.number()) +
                      "; shares of the rooms, the route's of the open cells\n";
-  const auto list = maze::statisticList();
+  const auto list = maze::statisticList(run.layout().shape());
+  // Ten columns hold every square figure's id; a triangle's other corridors need more.
+  size_t idWidth = 10;
+  for (const maze::Statistic& s : list)
+    if (!s.percent) idWidth = std::max(idWidth, columns(s.id) + 1);
   for (size_t i = 0; i < list.size(); ++i) {
     const maze::Statistic& count = list[i];
     if (count.percent) continue;
     // A share follows the count it is a share of, and goes beside it.
     const bool shared = i + 1 < list.size() && list[i + 1].percent;
     const std::string share = shared ? format("%.1f %%", list[i + 1].value(stats)) : "";
-    text += padRight(count.id, 10) + padLeft(integer(count.value(stats)), 10) + padLeft(share, 9) +
-            "  " + count.name + "\n";
+    text += padRight(count.id, idWidth) + padLeft(integer(count.value(stats)), 10) +
+            padLeft(share, 9) + "  " + count.name + "\n";
   }
   return text;
 }
@@ -88,12 +116,11 @@ std::string statsText(const maze::Run& run, const maze::Statistics& stats) {
 std::string statsJson(const maze::Run& run, const maze::Statistics& stats) {
   const maze::Method* method = run.method();
   std::string text = "{\"method\": " + quoted(method ? method->id : "") +
-                     ", \"name\": " + quoted(method ? method->name : "") +
-                     ", \"cols\": " + std::to_string(run.grid().cols()) +
-                     ", \"rows\": " + std::to_string(run.grid().rows()) +
+                     ", \"name\": " + quoted(method ? method->name : "") + ", " +
+                     sizeJson(run.layout(), run.grid().cols(), run.grid().rows()) +
                      ", \"number\": " + std::to_string(run.number()) + ",\n \"statistics\": {";
   bool first = true;
-  for (const maze::Statistic& s : maze::statisticList()) {
+  for (const maze::Statistic& s : maze::statisticList(run.layout().shape())) {
     const double value = s.value(stats);
     text += std::string(first ? "\n" : ",\n") + "  " + quoted(s.id) + ": " +
             (s.percent ? number(value) : integer(value));
@@ -104,7 +131,7 @@ std::string statsJson(const maze::Run& run, const maze::Statistics& stats) {
 
 std::string comparisonText(const maze::CompareRequest& request,
                            const maze::Comparison& comparison) {
-  const auto list = maze::statisticList();
+  const auto list = maze::statisticList(comparison.shape);
   std::vector<std::vector<std::string>> rows;
   rows.push_back({"method"});
   for (const maze::Statistic& s : list) rows.front().push_back(s.id);
@@ -118,10 +145,17 @@ std::string comparisonText(const maze::CompareRequest& request,
   for (const auto& row : rows)
     for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], columns(row[c]));
 
+  const maze::Layout layout = request.arrangement();
+  std::string which = "each method";
+  if (!comparison.skipped.empty())
+    which += " that runs on " + std::string(shapeName(layout.shape())) + " (" +
+             std::to_string(comparison.methods.size()) + " of " +
+             std::to_string(comparison.methods.size() + comparison.skipped.size()) + ")";
   std::string text =
-      grid(request.cols, request.rows) + ", maze numbers " + std::to_string(request.firstNumber) +
-      " to " + std::to_string(request.firstNumber + static_cast<uint64_t>(request.count) - 1) +
-      " of each method: mean ± standard deviation\n";
+      sizeOf(layout, request.cols, request.rows) + ", maze numbers " +
+      std::to_string(request.firstNumber) + " to " +
+      std::to_string(request.firstNumber + static_cast<uint64_t>(request.count) - 1) + " of " +
+      which + ": mean ± standard deviation\n";
   for (const auto& row : rows) {
     text += padRight(row[0], widths[0]);
     for (size_t c = 1; c < row.size(); ++c) text += "  " + padLeft(row[c], widths[c]);
@@ -132,11 +166,17 @@ std::string comparisonText(const maze::CompareRequest& request,
 
 std::string comparisonJson(const maze::CompareRequest& request,
                            const maze::Comparison& comparison) {
-  const auto list = maze::statisticList();
-  std::string text =
-      "{\"cols\": " + std::to_string(request.cols) + ", \"rows\": " + std::to_string(request.rows) +
-      ", \"count\": " + std::to_string(request.count) +
-      ", \"first_number\": " + std::to_string(request.firstNumber) + ",\n \"methods\": [";
+  const auto list = maze::statisticList(comparison.shape);
+  std::string text = "{" + sizeJson(request.arrangement(), request.cols, request.rows) +
+                     ", \"count\": " + std::to_string(request.count) +
+                     ", \"first_number\": " + std::to_string(request.firstNumber);
+  if (!comparison.skipped.empty()) {
+    text += ", \"skipped\": [";
+    for (size_t m = 0; m < comparison.skipped.size(); ++m)
+      text += (m ? ", " : "") + quoted(comparison.skipped[m]->id);
+    text += "]";
+  }
+  text += ",\n \"methods\": [";
   for (size_t m = 0; m < comparison.methods.size(); ++m) {
     const maze::MethodSummary& method = comparison.methods[m];
     text += std::string(m ? ",\n" : "\n") + "  {\"method\": " + quoted(method.method->id) +

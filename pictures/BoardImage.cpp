@@ -4,10 +4,14 @@
 #include <limits>
 #include <vector>
 
+#include "pictures/RoomPicture.h"
+
 namespace pictures {
 
 QImage boardImage(const MazeView& view, PictureKind kind, int pitch) {
   if (pitch < 1 || view.cols() < 1 || view.rows() < 1) return {};
+  // A room and the wall beside it take two cells.
+  if (view.drawsRooms()) return roomImage(view, kind, 2.0 * pitch);
   const int64_t width = int64_t{view.cols()} * pitch;
   const int64_t height = int64_t{view.rows()} * pitch;
   if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max())

@@ -14,7 +14,9 @@ inline int fillFor(int pitch) { return pitch >= 4 ? pitch - 1 : pitch; }
 
 // The grid at pitch pixels per cell, exactly cols x pitch by rows x pitch pixels, in an 8-bit
 // image whose colour table holds the looks in Look's order. At the board's pitch its pixels
-// are those of the board's picture over the grid. A null image when the memory cannot be had.
+// are those of the board's picture over the grid. Rooms drawn as shapes (MazeView::drawsRooms)
+// come at two pitches a room, in colour, walls as lines. A null image when the memory cannot be
+// had.
 QImage boardImage(const MazeView& view, PictureKind kind, int pitch = BoardLayout::kPitch);
 
 }  // namespace pictures

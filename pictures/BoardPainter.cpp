@@ -57,7 +57,8 @@ void BoardPainter::layOut(const BoardLayout& layout) {
   release(pending_);
   sweep_ = false;
   const size_t cells = grid_.size();
-  if (cells != 0) {
+  // A board without pixels (the grid's rooms drawn elsewhere, as shapes) keeps no list either.
+  if (cells != 0 && layout.width > 0 && layout.height > 0) {
     try {
       pending_.assign((cells + 63) / 64, 0);
       // Past a sixteenth of the board a sweep of the bits in board order is cheaper than a list.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "pictures/RoomPicture.h"
 #include "pictures/TextSink.h"
 
 namespace pictures {
@@ -37,6 +38,7 @@ void writeLook(TextSink& svg, const MazeView& view, PictureKind kind, Look wante
 }  // namespace
 
 bool writeSvg(QIODevice& out, const MazeView& view, PictureKind kind, int pitch) {
+  if (view.drawsRooms()) return writeRoomSvg(out, view, kind, 2.0 * pitch);
   const int64_t cols = view.cols();
   const int64_t rows = view.rows();
   TextSink svg(out);

@@ -12,7 +12,8 @@ namespace pictures {
 // horizontal run of wall (and, in the answer, of red and of tried cells), with crisp edges at
 // any scale. Its width and height are the grid at pitch pixels per cell. The same maze gives the
 // same bytes. Squares touch: the board's line of background between them is left out, so the
-// drawing equals the board image at the pitches that fill whole cells.
+// drawing equals the board image at the pitches that fill whole cells. Rooms drawn as shapes
+// (MazeView::drawsRooms) come as paths in room units, two pitches a room.
 bool writeSvg(QIODevice& out, const MazeView& view, PictureKind kind,
               int pitch = BoardLayout::kPitch);
 QByteArray boardSvg(const MazeView& view, PictureKind kind, int pitch = BoardLayout::kPitch);

@@ -1,10 +1,13 @@
 #include "pictures/DistanceTint.h"
 
+#include <QPainter>
+#include <QPen>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "maze/Stats.h"
+#include "pictures/RoomPicture.h"
 
 namespace pictures {
 
@@ -18,6 +21,9 @@ constexpr std::array<QRgb, 9> kRamp = {0xFFFFFFD9, 0xFFEDF8B1, 0xFFC7E9B4, 0xFF7
 int mix(int a, int b, double f) { return static_cast<int>(std::lround(a + (b - a) * f)); }
 
 QColor fromArgb(uint32_t argb) { return QColor::fromRgb(static_cast<QRgb>(argb)); }
+
+// The route over the tint, as wide as on the square board: a third of a room.
+constexpr double kRouteWidth = 0.3;
 
 }  // namespace
 
@@ -59,6 +65,69 @@ DistanceTint makeDistanceTint(const MazeView& view, const BoardLayout& layout) {
   tint.farthest = d.farthest;
   tint.farthestX = d.farthestX;
   tint.farthestY = d.farthestY;
+  return tint;
+}
+
+DistanceTint makeRoomDistanceTint(const MazeView& view, const RoomFrame& frame, QSize board) {
+  DistanceTint tint;
+  const maze::Grid& grid = view.cells();
+  if (!grid.hasCells() || !view.method || board.isEmpty() || !(frame.scale > 0)) return tint;
+  const maze::Distances d = maze::distances(grid, view.layout, *view.method);
+  const maze::Geometry geometry = geometryOf(view);
+  const auto distanceOf = [&](int32_t room) {
+    const maze::Point cell = geometry.cellOf(room);
+    return d.cells[grid.indexOf(cell.x, cell.y)];
+  };
+  int32_t farthest = -1;
+  for (int32_t room = 0; room < geometry.count(); ++room) {
+    const int32_t at = distanceOf(room);
+    if (at <= farthest) continue;
+    farthest = at;
+    const maze::Point cell = geometry.cellOf(room);
+    tint.farthestX = cell.x;
+    tint.farthestY = cell.y;
+  }
+  tint.rooms = QImage(board, QImage::Format_ARGB32_Premultiplied);
+  if (tint.rooms.isNull()) return tint;
+  tint.rooms.fill(Qt::transparent);
+  QPainter painter(&tint.rooms);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(Qt::NoPen);
+  const double scale = farthest > 0 ? 1.0 / farthest : 0.0;
+  // One colour per distance, not per room: a large maze has far fewer distances than rooms.
+  std::vector<QColor> colours(static_cast<size_t>(std::max(farthest, 0)) + 1);
+  for (size_t k = 0; k < colours.size(); ++k)
+    colours[k] = distanceColour(static_cast<double>(k) * scale);
+  for (int32_t room = 0; room < geometry.count(); ++room) {
+    const int32_t at = distanceOf(room);
+    if (at < 0) continue;
+    painter.setBrush(colours[static_cast<size_t>(at)]);
+    drawRoom(painter, geometry, geometry.sides(room), frame);
+  }
+  painter.setBrush(Qt::NoBrush);
+  // The route from room to room through their middles, then the walls over the rooms' edges.
+  painter.setPen(QPen(fromArgb(view.palette.red), kRouteWidth * frame.scale, Qt::SolidLine,
+                      Qt::RoundCap, Qt::RoundJoin));
+  for (int32_t room = 0; room < geometry.count(); ++room) {
+    const maze::Vec centre = geometry.centre(room);
+    for (const maze::Side& side : geometry.sides(room)) {
+      if (side.neighbour < room || grid.at(side.passage.x, side.passage.y) != maze::Cell::Route)
+        continue;
+      const maze::Vec next = geometry.centre(side.neighbour);
+      painter.drawLine(
+          QLineF(frame.x(centre.x), frame.y(centre.y), frame.x(next.x), frame.y(next.y)));
+    }
+  }
+  painter.setPen(wallPen(fromArgb(view.palette.wall), frame));
+  for (int32_t room = 0; room < geometry.count(); ++room)
+    for (const maze::Side& side : geometry.sides(room))
+      if (side.neighbour < 0 ||
+          (side.neighbour > room && grid.at(side.passage.x, side.passage.y) == maze::Cell::Wall))
+        drawSide(painter, geometry, side, frame);
+  painter.end();
+  tint.background = fromArgb(view.palette.floor);
+  tint.routeColour = fromArgb(view.palette.red);
+  tint.farthest = farthest;
   return tint;
 }
 

@@ -8,6 +8,7 @@
 
 #include "pictures/BoardPainter.h"
 #include "pictures/MazeView.h"
+#include "pictures/RoomFrame.h"
 
 namespace pictures {
 
@@ -20,6 +21,9 @@ QColor distanceColour(double t);
 // the maze may go on; the board drops it when the picture changes.
 struct DistanceTint {
   QImage cells;  // one pixel a cell; clear for walls and cells the start does not reach
+  // Rooms drawn as shapes instead: the whole board, each reached room in its colour under the
+  // walls, the route a red line from room to room, clear outside the rooms.
+  QImage rooms;
   std::vector<uint8_t> route;  // 1 for the route's cells, row-major
   QPoint origin;               // the top-left cell's square on the board
   QColor background;           // of the gaps between the squares
@@ -29,7 +33,7 @@ struct DistanceTint {
   int32_t farthestX = -1;
   int32_t farthestY = -1;
 
-  bool isNull() const { return cells.isNull(); }
+  bool isNull() const { return cells.isNull() && rooms.isNull(); }
   bool onRoute(int32_t x, int32_t y) const {
     return x >= 0 && y >= 0 && x < cells.width() && y < cells.height() &&
            route[static_cast<size_t>(x) + static_cast<size_t>(y) * cells.width()] != 0;
@@ -38,5 +42,8 @@ struct DistanceTint {
 
 // The tint of the maze on a board laid out so; null when the maze has no cells or no run.
 DistanceTint makeDistanceTint(const MazeView& view, const BoardLayout& layout);
+// The tint of a maze of rooms drawn as shapes, framed so on a board of that size; each room takes
+// the distance of its own cell.
+DistanceTint makeRoomDistanceTint(const MazeView& view, const RoomFrame& frame, QSize board);
 
 }  // namespace pictures

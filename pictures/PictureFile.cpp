@@ -54,7 +54,22 @@ QString extensionOf(PictureFormat format) {
 }
 
 QString pictureName(const MazeView& view, PictureFormat format) {
-  const QString size = QStringLiteral("%1x%2").arg(view.cols()).arg(view.rows());
+  const maze::Layout& layout = view.layout;
+  QString size = QStringLiteral("%1x%2").arg(view.cols()).arg(view.rows());
+  // Other arrangements by their rooms, the shape named, so that no name passes for a square one.
+  switch (layout.shape()) {
+    case maze::Shape::Hex:
+      size = QStringLiteral("hex%1x%2").arg(layout.across()).arg(layout.down());
+      break;
+    case maze::Shape::Triangle:
+      size = QStringLiteral("tri%1x%2").arg(layout.across()).arg(layout.down());
+      break;
+    case maze::Shape::Masked:
+      size = QStringLiteral("mask%1x%2").arg(layout.across()).arg(layout.down());
+      break;
+    case maze::Shape::Circle: size = QStringLiteral("circle%1").arg(layout.across()); break;
+    case maze::Shape::Square: break;
+  }
   const QString stem = view.method ? QStringLiteral("%1-%2-%3")
                                          .arg(QString::fromLatin1(view.method->id), size)
                                          .arg(view.number)
@@ -64,6 +79,9 @@ QString pictureName(const MazeView& view, PictureFormat format) {
 
 QString writePicture(const MazeView& view, const QString& path, PictureFormat format,
                      PictureKind kind, int pitch) {
+  // One character a cell reads only as square cells.
+  if (format == PictureFormat::Text && view.layout.shape() != maze::Shape::Square)
+    return QStringLiteral("文字の図は四角の盤の迷路でしか作れません（PNG・SVG・PDF なら作れます）");
   // Made before the file is opened: a picture too large for memory leaves the disk alone.
   QImage image;
   if (format == PictureFormat::Png) {

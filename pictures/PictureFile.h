@@ -15,11 +15,13 @@ std::optional<PictureFormat> formatOf(const QString& path);
 QString extensionOf(PictureFormat format);
 
 // The name a picture of the maze is offered under: <id>-<cols>x<rows>-<number>.<ext>, such as
-// kabe-59x37-3141592653.png; "maze" stands for the id when no run is on the board.
+// kabe-59x37-3141592653.png; "maze" stands for the id when no run is on the board. Other
+// arrangements give their shape and rooms for the size: hex29x17, tri57x20, circle9, mask40x25.
 QString pictureName(const MazeView& view, PictureFormat format);
 
 // Writes the picture to path whole or not at all (a PDF always holds both pages; the pitch is for
 // PNG and SVG). Empty when written, otherwise the reason, and nothing of the new file is left.
+// Text is made of square cells only: any other arrangement gets the reason and no file.
 QString writePicture(const MazeView& view, const QString& path, PictureFormat format,
                      PictureKind kind, int pitch = BoardLayout::kPitch);
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pictures/RoomPicture.h"
+
 namespace pictures {
 
 namespace {
@@ -48,16 +50,38 @@ void paintLook(QPainter& painter, const MazeView& view, PictureKind kind, Look w
 }  // namespace
 
 QPageLayout pageLayout(const MazeView& view) {
-  const auto orientation =
-      view.cols() > view.rows() ? QPageLayout::Landscape : QPageLayout::Portrait;
+  bool wide = view.cols() > view.rows();
+  if (view.drawsRooms()) {
+    const maze::Geometry geometry = geometryOf(view);
+    wide = geometry.width() > geometry.height();
+  }
+  const auto orientation = wide ? QPageLayout::Landscape : QPageLayout::Portrait;
   return {QPageSize(QPageSize::A4), orientation,
           QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter};
+}
+
+QString sizeText(const MazeView& view) {
+  const maze::Layout& layout = view.layout;
+  const auto rooms = [&](const char* shape) {
+    return QStringLiteral("%1 %2×%3")
+        .arg(QString::fromUtf8(shape))
+        .arg(layout.across())
+        .arg(layout.down());
+  };
+  switch (layout.shape()) {
+    case maze::Shape::Hex: return rooms("六角形");
+    case maze::Shape::Triangle: return rooms("三角形");
+    case maze::Shape::Masked: return rooms("型抜き");
+    case maze::Shape::Circle: return QStringLiteral("円 %1 周").arg(layout.across());
+    case maze::Shape::Square: break;
+  }
+  return QStringLiteral("%1×%2").arg(view.cols()).arg(view.rows());
 }
 
 QString caption(const MazeView& view, PictureKind kind) {
   QString text =
       view.method ? QString::fromUtf8(view.method->name) + QStringLiteral("　") : QString();
-  text += QStringLiteral("%1×%2　No. %3").arg(view.cols()).arg(view.rows()).arg(view.number);
+  text += QStringLiteral("%1　No. %2").arg(sizeText(view)).arg(view.number);
   if (kind == PictureKind::Answer) text += QStringLiteral("　解答");
   return text;
 }
@@ -67,6 +91,21 @@ void paintPage(QPainter& painter, const QRectF& area, const MazeView& view, Pict
   painter.setFont(font);
   const QFontMetricsF metrics(font, painter.device());
   const double captionHeight = metrics.height() * 2;
+  if (view.drawsRooms()) {
+    const maze::Geometry geometry = geometryOf(view);
+    const double w = framedWidth(geometry);
+    const double h = framedHeight(geometry);
+    const double scale = std::min(area.width() / w, (area.height() - captionHeight) / h);
+    if (!(scale > 0)) return;
+    const QRectF maze(area.left() + (area.width() - scale * w) / 2,
+                      area.top() + (area.height() - captionHeight - scale * h) / 2, scale * w,
+                      scale * h);
+    paintRoomsInto(painter, maze, view, kind);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(area.left(), maze.bottom(), area.width(), captionHeight),
+                     Qt::AlignHCenter | Qt::AlignVCenter, caption(view, kind));
+    return;
+  }
   double cell = std::min(area.width() / view.cols(), (area.height() - captionHeight) / view.rows());
   if (cell >= 2) cell = std::floor(cell);
   if (cell <= 0) return;

@@ -10,16 +10,21 @@
 
 namespace pictures {
 
-// A4 with 15 mm margins, turned to landscape for a grid wider than it is tall.
+// A4 with 15 mm margins, turned to landscape for a maze wider than it is tall.
 QPageLayout pageLayout(const MazeView& view);
+
+// The maze's size as captions give it: the square board's cells ("59×37"), or the shape and its
+// rooms ("六角形 29×17", "三角形 57×20", "円 9 周", "型抜き 40×25").
+QString sizeText(const MazeView& view);
 
 // What each page says under the maze: the method's Japanese name and the maze number, and on the
 // answer's page that it is the answer.
 QString caption(const MazeView& view, PictureKind kind);
 
 // One page into area: the maze as large as fits above its caption, centred, each cell a whole
-// number of device pixels where the device has enough of them, and the caption in small type
-// under it, in the Japanese Gothic font that fontconfig offers.
+// number of device pixels where the device has enough of them (rooms drawn as shapes are
+// scaled freely: their lines are vectors), and the caption in small type under it, in the
+// Japanese Gothic font that fontconfig offers.
 void paintPage(QPainter& painter, const QRectF& area, const MazeView& view, PictureKind kind);
 
 // The puzzle on one page and the answer on the next, on the device's own page layout (a PDF

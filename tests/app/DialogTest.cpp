@@ -184,6 +184,31 @@ TEST_F(CompareDialogTest, FillsItsTableAndChartWithTheComparison) {
   }
 }
 
+// On triangles: a column for each method that runs there, a row for each of the triangles'
+// figures (the corridors that are neither turn nor straight among them), filled as mazegen's
+// comparison over the same layout fills them.
+TEST_F(CompareDialogTest, ComparesTheMethodsThatRunOnTheBoardsArrangement) {
+  const maze::Layout layout = maze::Layout::triangle(6, 5);
+  app::CompareDialog dialog(layout, 3);
+  show(dialog);
+  part<QSpinBox>(dialog, "count")->setValue(3);
+  part<QPushButton>(dialog, "start")->click();
+  ASSERT_TRUE(waitFor([&] { return dialog.comparison().complete; }));
+  maze::CompareRequest request{.count = 3, .firstNumber = 3, .workers = 1};
+  request.layout = layout;
+  const std::atomic<bool> goOn{false};
+  const maze::Comparison expected = maze::compare(request, goOn);
+  EXPECT_EQ(dialog.comparison(), expected);
+  const QTableWidget& table = *part<QTableWidget>(dialog, "table");
+  ASSERT_EQ(table.columnCount(), static_cast<int>(expected.methods.size()));
+  EXPECT_EQ(table.columnCount(), 8);
+  EXPECT_EQ(table.rowCount(), static_cast<int>(maze::statisticList(maze::Shape::Triangle).size()));
+  for (int m = 0; m < table.columnCount(); ++m)
+    EXPECT_EQ(table.horizontalHeaderItem(m)->text(),
+              QString::fromUtf8(expected.methods[static_cast<size_t>(m)].method->name));
+  EXPECT_FALSE(text(table, 0, 0).isEmpty());
+}
+
 TEST_F(CompareDialogTest, CancelStopsTheWorkerAtOnceAndAFreshStartStillWorks) {
   app::CompareDialog dialog(59, 37);
   show(dialog);

@@ -15,9 +15,13 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
+#include "masks/Mask.h"
 #include "maze/Compare.h"
+#include "maze/Geometry.h"
 #include "maze/Stats.h"
 #include "tests/pictures/Mazes.h"
 
@@ -91,11 +95,11 @@ TEST_F(MazegenTest, UsageErrorsExitWithTwoAndOneLine) {
       {{"-n", "12a"}, "number \"12a\" is not 0 to 9999999999"},
       {{"-n", ""}, "number \"\" is not 0 to 9999999999"},
       {{"-o", "maze.gif"},
-       "\"maze.gif\" has no known extension (.png, .svg, .pdf, .txt, or - for text on standard "
-       "output)"},
+       "\"maze.gif\" has no known extension (.png, .svg, .pdf, .txt, .json, or - for text on "
+       "standard output)"},
       {{"-a", "maze"},
-       "\"maze\" has no known extension (.png, .svg, .pdf, .txt, or - for text on standard "
-       "output)"},
+       "\"maze\" has no known extension (.png, .svg, .pdf, .txt, .json, or - for text on "
+       "standard output)"},
       {{"--cell", "0"}, "cell size \"0\" is not 1 to 100 pixels"},
       {{"--cell", "101"}, "cell size \"101\" is not 1 to 100 pixels"},
       {{"-m"}, "-m needs a value"},
@@ -354,6 +358,335 @@ TEST_F(MazegenTest, InterruptStopsACompareCleanly) {
   EXPECT_EQ(process.exitCode(), SIGINT);
   EXPECT_EQ(process.readAllStandardError(), "mazegen: interrupted\n");
   EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+}
+
+// The arrangements' options and what goes wrong with them: usage errors (status 2) before any
+// work, a mask that cannot be made (status 1) with the reason; one line, no file either way.
+TEST_F(MazegenTest, ArrangementOptionsRefuseWhatCannotBeMade) {
+  ASSERT_TRUE(QImage(QSize(8, 8), QImage::Format_RGB32).save(dir.filePath("black.png")));
+  {
+    QImage light(8, 8, QImage::Format_RGB32);
+    light.fill(QColor(170, 170, 170));
+    ASSERT_TRUE(light.save(dir.filePath("light.png")));
+  }
+  const QStringList prim = {"-m", "prim"};
+  const struct {
+    QStringList args;
+    int status = 0;
+    const char* message = "";
+  } cases[] = {
+      {{"--shape", "oval"}, 2, "shape \"oval\" is not square, hex, triangle or circle"},
+      {{"--shape"}, 2, "--shape needs a value"},
+      {{"-m", "binary-tree", "--shape", "hex", "-s", "9x9"},
+       2,
+       "binary-tree needs square rows and columns; it does not run on hex"},
+      {{"-s", "9x9", "--shape", "triangle", "-m", "eller"},
+       2,
+       "eller needs square rows and columns; it does not run on triangle"},
+      {{"-m", "bou", "--text", "A", "-s", "9x9"},
+       2,
+       "bou needs square rows and columns; it does not run on a mask"},
+      // -s reads as the arrangement says, wherever --shape stands.
+      {prim + QStringList{"-s", "9x9", "--shape", "circle"}, 2,
+       "size \"9x9\" is not a number of rings"},
+      {prim + QStringList{"--shape", "circle", "-s", "3"}, 2, "size 3 is below 4 rings"},
+      {prim + QStringList{"--shape", "circle", "-s", "1001"}, 2, "size 1001 is above 1000 rings"},
+      {prim + QStringList{"--shape", "hex", "-s", "12"}, 2, "size \"12\" is not COLSxROWS"},
+      {prim + QStringList{"--shape", "hex", "-s", "2x9"}, 2, "size 2x9 is below 3x3"},
+      {prim + QStringList{"--mask", "black.png", "-s", "8192x3"}, 2,
+       "size 8192x3 is above 8191x8191"},
+      {prim + QStringList{"--shape", "triangle"}, 2, "no size: -s COLSxROWS"},
+      {prim + QStringList{"--shape", "circle"}, 2, "no size: -s RINGS"},
+      {{"--shape", "hex", "--mask", "black.png"}, 2, "--shape and --mask do not go together"},
+      {{"--text", "A", "--mask", "black.png"}, 2, "--text and --mask do not go together"},
+      {{"--text", " "}, 2, "--text needs something to draw"},
+      {{"--mask", ""}, 2, "--mask needs a picture file"},
+      {{"--walls", "thin"}, 2, "walls \"thin\" are not cells or lines"},
+      {prim + QStringList{"--shape", "hex", "-s", "9x9", "--walls", "cells"}, 2,
+       "hex mazes have walls of lines only: no --walls cells"},
+      {prim + QStringList{"--shape", "hex", "-s", "9x9", "-o", "-"}, 2,
+       "text is of square cells only: hex goes to .png, .svg, .pdf or .json"},
+      {prim + QStringList{"--text", "A", "-s", "9x9", "-a", "maze.txt"}, 2,
+       "text is of square cells only: a mask goes to .png, .svg, .pdf or .json"},
+      {{"--compare", "3", "--shape", "hex"}, 2, "no size: -s COLSxROWS"},
+      {prim + QStringList{"--mask", "missing.png", "-s", "9x9", "-o", "m.json"}, 1,
+       "cannot read missing.png: No such file or directory"},
+      {prim + QStringList{"--mask", "light.png", "-s", "9x9", "-o", "m.json"}, 1,
+       "light.png has nothing dark to make rooms of at 9x9"},
+      {{"--compare", "2", "--mask", "light.png", "-s", "9x9"},
+       1,
+       "light.png has nothing dark to make rooms of at 9x9"},
+      {prim + QStringList{"--shape", "hex", "-s", "9x9", "-n", "1", "-o", "missing/m.json"}, 1,
+       "cannot write missing/m.json: No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const TRun run = mazegen(c.args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err.toStdString(), std::string("mazegen: ") + c.message + "\n");
+  }
+  EXPECT_EQ(entries(), (QStringList{"black.png", "light.png"}));
+}
+
+// A maze as a graph, read back: the rooms at their centres, the passages exactly the grid's
+// open ones, one fewer than the rooms, and the route the red rooms in order from start to goal.
+struct TGraph {
+  int32_t rooms = 0;
+  std::vector<maze::Vec> centres;
+  std::set<std::pair<int32_t, int32_t>> passages;
+  size_t passageCount = 0;
+  std::vector<int32_t> route;
+  int32_t start = -1, goal = -1;
+};
+
+TGraph readGraph(const QByteArray& json, QJsonObject* whole) {
+  QJsonParseError error;
+  *whole = QJsonDocument::fromJson(json, &error).object();
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+  TGraph g;
+  for (const QJsonValue room : (*whole)["rooms"].toArray())
+    g.centres.push_back({room.toArray()[0].toDouble(), room.toArray()[1].toDouble()});
+  g.rooms = static_cast<int32_t>(g.centres.size());
+  for (const QJsonValue pair : (*whole)["passages"].toArray()) {
+    const auto a = pair.toArray()[0].toInt(-1);
+    const auto b = pair.toArray()[1].toInt(-1);
+    EXPECT_LT(a, b) << "lower room first";
+    g.passages.insert({a, b});
+    ++g.passageCount;
+  }
+  for (const QJsonValue room : (*whole)["route"].toArray()) g.route.push_back(room.toInt(-1));
+  g.start = (*whole)["start"].toInt(-1);
+  g.goal = (*whole)["goal"].toInt(-1);
+  return g;
+}
+
+// Empty when the graph is the maze on the run's grid; else the first difference.
+std::string graphFault(const TGraph& g, const maze::Run& run) {
+  const maze::Layout& layout = run.layout();
+  const maze::Grid& grid = run.grid();
+  const bool square = layout.shape() == maze::Shape::Square;
+  const maze::Geometry geometry(layout, square ? run.method()->ends.inset : 1);
+  std::ostringstream why;
+  if (g.rooms != geometry.count()) return (why << g.rooms << " rooms", why.str());
+  for (int32_t room = 0; room < g.rooms; ++room) {
+    const maze::Vec c = geometry.centre(room);
+    if (std::abs(c.x - g.centres[room].x) > 1e-4 || std::abs(c.y - g.centres[room].y) > 1e-4)
+      return (why << "room " << room << " is not at its centre", why.str());
+  }
+  if (g.passageCount != g.passages.size()) return "a passage twice";
+  if (static_cast<int32_t>(g.passages.size()) != g.rooms - 1)
+    return (why << g.passages.size() << " passages", why.str());
+  // Every open cell of the grid between two rooms, and the red rooms.
+  std::set<std::pair<int32_t, int32_t>> open;
+  std::set<std::pair<int32_t, int32_t>> redWays;
+  std::set<int32_t> red;
+  for (int32_t y = 0; y < grid.rows(); ++y)
+    for (int32_t x = 0; x < grid.cols(); ++x) {
+      const auto [a, b] = geometry.roomsOfCell({x, y});
+      const maze::Cell cell = grid.at(x, y);
+      if (a < 0 || cell == maze::Cell::Wall) continue;
+      if (b < 0 && cell == maze::Cell::Route) red.insert(a);
+      if (b < 0) continue;
+      open.insert({std::min(a, b), std::max(a, b)});
+      if (cell == maze::Cell::Route) redWays.insert({std::min(a, b), std::max(a, b)});
+    }
+  if (open != g.passages) return "the passages are not the grid's open ones";
+  const maze::Point startCell = square ? run.method()->ends.start(grid) : layout.start();
+  const maze::Point goalCell = square ? run.method()->ends.goal(grid) : layout.goal();
+  if (g.start != geometry.roomAtCell(startCell) || g.goal != geometry.roomAtCell(goalCell))
+    return "the ends are not the route's";
+  if (g.route.empty() || g.route.front() != g.start || g.route.back() != g.goal)
+    return "the route does not run from start to goal";
+  if (std::set<int32_t>(g.route.begin(), g.route.end()) != red || g.route.size() != red.size())
+    return "the route is not the red rooms";
+  for (size_t k = 1; k < g.route.size(); ++k)
+    if (!redWays.count(
+            {std::min(g.route[k - 1], g.route[k]), std::max(g.route[k - 1], g.route[k])}))
+      return (why << "no red passage from " << g.route[k - 1] << " to " << g.route[k], why.str());
+  return "";
+}
+
+// Every arrangement, a few methods each: the graph written for a maze is the maze the core makes
+// for the same arrangement, method, size and number. The square ones name their grid in cells as
+// --stats does; hole-digging's rooms lie on its lattice further in.
+TEST_F(MazegenTest, GraphIsTheMazeDrawn) {
+  // A T with a dot of its own in a corner, left out.
+  const QString tee = dir.filePath("tee.png");
+  {
+    QImage picture(12, 9, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 9; ++y)
+      for (int x = 0; x < 12; ++x)
+        if (y < 3 || (x >= 4 && x < 8) || (x == 11 && y == 8))
+          picture.setPixel(x, y, qRgb(0, 0, 0));
+    ASSERT_TRUE(picture.save(tee));
+  }
+  const auto teeMask = masks::maskFromPicture(tee, 12, 9);
+  ASSERT_TRUE(teeMask);
+  const auto textMask = masks::maskFromText(QStringLiteral("迷"), 20, 16);
+  ASSERT_TRUE(textMask);
+  const struct {
+    QStringList args;
+    maze::Layout layout;
+    const char* shape = "";
+    const char* method = "";
+  } cases[] = {
+      {{"-s", "15x11"}, maze::Layout::square(15, 11), "square", "kabe"},
+      {{"-s", "15x11"}, maze::Layout::square(15, 11), "square", "ana"},
+      {{"--shape", "square", "-s", "16x12"}, maze::Layout::square(15, 11), "square", "division"},
+      {{"--shape", "hex", "-s", "9x7"}, maze::Layout::hex(9, 7), "hex", "backtracker"},
+      {{"--shape", "hex", "-s", "9x7"}, maze::Layout::hex(9, 7), "hex", "wilson"},
+      {{"--shape", "triangle", "-s", "11x6"}, maze::Layout::triangle(11, 6), "triangle", "prim"},
+      {{"--shape", "circle", "-s", "6"}, maze::Layout::circle(6), "circle", "kruskal"},
+      {{"--shape", "circle", "-s", "5"}, maze::Layout::circle(5), "circle", "hunt-and-kill"},
+      {{"--mask", "tee.png", "-s", "12x9"},
+       maze::Layout::masked(teeMask->mask),
+       "mask",
+       "growing-tree"},
+      {{"--text", "迷", "-s", "20x16"},
+       maze::Layout::masked(textMask->mask),
+       "mask",
+       "simple-prim"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString() + " " + c.method);
+    const QStringList args = QStringList{"-m", c.method, "-n", "31337", "-o", "maze.json"} + c.args;
+    const TRun made = mazegen(args);
+    ASSERT_EQ(made.status, 0) << made.err.toStdString();
+    QJsonObject whole;
+    const TGraph graph = readGraph(contents("maze.json"), &whole);
+    EXPECT_EQ(whole["shape"].toString(), c.shape);
+    EXPECT_EQ(whole["method"].toString(), c.method);
+    EXPECT_EQ(whole["number"].toInteger(), 31337);
+
+    maze::Run run;
+    run.setRecording(false);
+    run.setAnimated(false);
+    run.layOut(c.layout);
+    ASSERT_TRUE(run.start(*maze::methodNamed(c.method), 31337));
+    run.end();
+    EXPECT_EQ(graphFault(graph, run), "");
+    if (c.layout.shape() == maze::Shape::Circle) {
+      EXPECT_EQ(whole["rings"].toInt(), c.layout.across());
+    } else if (c.layout.shape() == maze::Shape::Square) {
+      EXPECT_EQ(whole["cols"].toInt(), c.layout.cols());
+      EXPECT_EQ(whole["rows"].toInt(), c.layout.rows());
+    } else {
+      EXPECT_EQ(whole["cols"].toInt(), c.layout.across());
+      EXPECT_EQ(whole["rows"].toInt(), c.layout.down());
+    }
+    // The mask in pieces says so; nothing else goes to standard error.
+    EXPECT_EQ(made.err.toStdString(),
+              c.args.contains("tee.png")
+                  ? "mazegen: the mask falls into 2 pieces; the largest, of " +
+                        std::to_string(c.layout.roomCount()) + " rooms, is used\n"
+              : c.args.contains("--text") && textMask->pieces > 1
+                  ? "mazegen: the mask falls into " + std::to_string(textMask->pieces) +
+                        " pieces; the largest, of " + std::to_string(c.layout.roomCount()) +
+                        " rooms, is used\n"
+                  : "");
+  }
+}
+
+// The same arrangement, method, size and number give the same maze, and another number another;
+// --stats counts every arrangement's maze as the core does; --walls lines reaches the picture.
+TEST_F(MazegenTest, ArrangementsKeepTheirNumbersAndStatistics) {
+  const QStringList hex = {"-m", "aldous-broder", "--shape", "hex", "-s", "10x8"};
+  ASSERT_EQ(mazegen(hex + QStringList{"-n", "5", "-o", "a.json"}).status, 0);
+  ASSERT_EQ(mazegen(hex + QStringList{"-n", "5", "-a", "b.json"}).status, 0);
+  ASSERT_EQ(mazegen(hex + QStringList{"-n", "6", "-o", "c.json"}).status, 0);
+  EXPECT_EQ(contents("a.json"), contents("b.json"));
+  EXPECT_NE(contents("a.json"), contents("c.json"));
+
+  const struct {
+    QStringList args;
+    maze::Layout layout;
+  } cases[] = {
+      {{"--shape", "hex", "-s", "10x8"}, maze::Layout::hex(10, 8)},
+      {{"--shape", "triangle", "-s", "12x7"}, maze::Layout::triangle(12, 7)},
+      {{"--shape", "circle", "-s", "7"}, maze::Layout::circle(7)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const TRun json = mazegen(QStringList{"-m", "wilson", "-n", "8", "--stats", "--json"} + c.args);
+    const TRun text = mazegen(QStringList{"-m", "wilson", "-n", "8", "--stats"} + c.args);
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    ASSERT_EQ(text.status, 0) << text.err.toStdString();
+    maze::Run run;
+    run.setRecording(false);
+    run.setAnimated(false);
+    run.layOut(c.layout);
+    ASSERT_TRUE(run.start(*maze::methodNamed("wilson"), 8));
+    run.end();
+    const maze::Statistics want = maze::statistics(run);
+    const auto list = maze::statisticList(c.layout.shape());
+    const QJsonObject figures = QJsonDocument::fromJson(json.out).object()["statistics"].toObject();
+    EXPECT_EQ(static_cast<size_t>(figures.size()), list.size());
+    for (const maze::Statistic& s : list) {
+      SCOPED_TRACE(s.id);
+      EXPECT_DOUBLE_EQ(figures[s.id].toDouble(-1), s.value(want));
+      if (!s.percent) {
+        EXPECT_TRUE(text.out.contains("\n" + QByteArray(s.id) + " ")) << text.out.toStdString();
+      }
+    }
+  }
+
+  // A graph the disk cannot take leaves an earlier file of its name as it was.
+  {
+    QFile earlier(dir.filePath("earlier.json"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("{}");
+  }
+  const TRun full = mazegen(hex + QStringList{"-s", "60x60", "-n", "5", "-o", "earlier.json"},
+                            "trap '' XFSZ; ulimit -f 8");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err,
+            "mazegen: cannot write earlier.json: " + QByteArray(std::strerror(EFBIG)) + "\n");
+  EXPECT_EQ(contents("earlier.json"), "{}");
+
+  const QStringList square = {"-m", "kabe", "-s", "21x15", "-n", "3", "--cell", "4"};
+  ASSERT_EQ(mazegen(square + QStringList{"-o", "plain.png"}).status, 0);
+  ASSERT_EQ(mazegen(square + QStringList{"--walls", "cells", "-o", "cells.png"}).status, 0);
+  ASSERT_EQ(mazegen(square + QStringList{"--walls", "lines", "-o", "lines.png"}).status, 0);
+  EXPECT_EQ(contents("cells.png"), contents("plain.png"));
+  EXPECT_NE(contents("lines.png"), contents("plain.png"));
+}
+
+// A comparison over an arrangement has a row for each method that runs on it, the core's
+// figures, and names the methods it leaves out.
+TEST_F(MazegenTest, CompareOverAnArrangementLeavesOutWhatDoesNotRun) {
+  const QStringList compare = {"--compare", "2", "--shape", "circle", "-s", "5", "-n", "4"};
+  const TRun text = mazegen(compare);
+  ASSERT_EQ(text.status, 0) << text.err.toStdString();
+  const QList<QByteArray> lines = text.out.trimmed().split('\n');
+  ASSERT_EQ(lines.size(), 2 + 8) << text.out.toStdString();
+  EXPECT_EQ(lines[0],
+            "circle 5 rings, maze numbers 4 to 5 of each method that runs on circle (8 of 15): "
+            "mean ± standard deviation");
+  const TRun json = mazegen(compare + QStringList{"--json"});
+  ASSERT_EQ(json.status, 0) << json.err.toStdString();
+  const QJsonObject table = QJsonDocument::fromJson(json.out).object();
+  EXPECT_EQ(table["shape"].toString(), "circle");
+  EXPECT_EQ(table["rings"].toInt(), 5);
+  EXPECT_EQ(table["skipped"].toArray().size(), 7);
+  EXPECT_EQ(table["skipped"].toArray()[0].toString(), "bou");
+  maze::CompareRequest request{0, 0, 2, 4, 1};
+  request.layout = maze::Layout::circle(5);
+  const std::atomic<bool> goOn{false};
+  const maze::Comparison want = maze::compare(request, goOn);
+  const QJsonArray rows = table["methods"].toArray();
+  ASSERT_EQ(static_cast<size_t>(rows.size()), want.methods.size());
+  for (size_t m = 0; m < want.methods.size(); ++m) {
+    const QJsonObject row = rows[static_cast<qsizetype>(m)].toObject();
+    EXPECT_EQ(row["method"].toString(), want.methods[m].method->id);
+    const QJsonObject figures = row["statistics"].toObject();
+    const auto list = maze::statisticList(maze::Shape::Circle);
+    for (size_t f = 0; f < list.size(); ++f)
+      EXPECT_DOUBLE_EQ(figures[list[f].id].toObject()["mean"].toDouble(-1),
+                       want.methods[m].figures[f].mean)
+          << list[f].id;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "tests/pictures/Mazes.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <sstream>
+
+#include "maze/Geometry.h"
+#include "pictures/RoomPicture.h"
 
 using pictures::PictureKind;
 
@@ -72,4 +76,70 @@ int pdfPageCount(const QByteArray& pdf) {
   int pages = 0;
   for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next()) ++pages;
   return pages;
+}
+
+std::unique_ptr<maze::Run> finishedRooms(const maze::Layout& layout, const char* method,
+                                         uint64_t number) {
+  auto run = std::make_unique<maze::Run>();
+  run->setRecording(false);
+  run->setAnimated(false);
+  run->layOut(layout);
+  if (!run->start(*maze::methodNamed(method), number)) ADD_FAILURE() << method << " did not start";
+  run->end();
+  return run;
+}
+
+std::string roomFault(const QImage& image, const pictures::MazeView& view, PictureKind kind,
+                      int* sides) {
+  using pictures::Look;
+  const maze::Geometry geometry = pictures::geometryOf(view);
+  const pictures::RoomFrame frame = pictures::fitFrame(geometry, image.width(), image.height());
+  const pictures::Palette& palette = view.palette;
+  const auto lookAt = [&](maze::Point cell) {
+    return pictures::lookOf(view.cells().at(cell), kind);
+  };
+  const auto pixelAt = [&](maze::Vec v) {
+    return image.pixel(static_cast<int>(std::floor(frame.x(v.x))),
+                       static_cast<int>(std::floor(frame.y(v.y)))) |
+           0xFF000000u;
+  };
+  std::ostringstream why;
+  why << std::hex;
+  int checked = 0;
+  for (int32_t room = 0; room < geometry.count(); ++room) {
+    const Look look = lookAt(geometry.cellOf(room));
+    const uint32_t middle = pixelAt(geometry.centre(room));
+    if (middle != palette.colourOf(look)) {
+      why << "room " << std::dec << room << " shows " << std::hex << middle << ", not "
+          << palette.colourOf(look);
+      return why.str();
+    }
+    for (const maze::Side& side : geometry.sides(room)) {
+      if (side.neighbour >= 0 && side.neighbour < room) continue;
+      maze::Vec mid{(side.a.x + side.b.x) / 2, (side.a.y + side.b.y) / 2};
+      if (side.arc) {
+        // The arc's middle lies beyond the chord's, at the arc's radius.
+        const maze::Vec c = geometry.circleCentre();
+        const double radius = std::hypot(side.a.x - c.x, side.a.y - c.y);
+        const double out = std::hypot(mid.x - c.x, mid.y - c.y);
+        mid = {c.x + (mid.x - c.x) * radius / out, c.y + (mid.y - c.y) * radius / out};
+      }
+      const Look passage = side.neighbour < 0 ? Look::Wall : lookAt(side.passage);
+      Look want = passage;
+      if (passage == Look::Floor) {
+        const Look other = lookAt(geometry.cellOf(side.neighbour));
+        if (other != look) continue;  // the edge between two colours
+        want = look;
+      }
+      const uint32_t shown = pixelAt(mid);
+      ++checked;
+      if (shown != palette.colourOf(want)) {
+        why << "side of room " << std::dec << room << " towards " << side.neighbour << " shows "
+            << std::hex << shown << ", not " << palette.colourOf(want);
+        return why.str();
+      }
+    }
+  }
+  if (sides) *sides = checked;
+  return "";
 }

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "maze/Layout.h"
 #include "maze/Method.h"
+#include "pictures/MazeView.h"
 #include "pictures/Palette.h"
 #include "tests/Support.h"
 
@@ -32,3 +34,15 @@ int pdfPageCount(const QByteArray& pdf);
 inline const char* kindName(pictures::PictureKind kind) {
   return kind == pictures::PictureKind::Puzzle ? "puzzle" : "answer";
 }
+
+// A whole no-wait run of the method with the number on the layout, unrecorded.
+std::unique_ptr<maze::Run> finishedRooms(const maze::Layout& layout, const char* method,
+                                         uint64_t number);
+
+// The first place where a picture of the view's rooms, as large as fits the image and centred,
+// is not as the cells say, or "" when none is: every room's middle in its look's colour, and the
+// middle of every side a wall where its passage is (always on the border), in the passage's
+// colour where that is red or tried, and open (the rooms' colour) where the passage is open
+// between rooms that look alike. *sides counts the sides checked.
+std::string roomFault(const QImage& image, const pictures::MazeView& view,
+                      pictures::PictureKind kind, int* sides = nullptr);
