@@ -66,27 +66,60 @@ struct RoomAt {
 };
 inline constexpr RoomAt kNoRoom = {-1, -1};
 
-// Rows of hexagons with flat sides left and right, every odd row half a room to the right.
-// Directions 0 east, 1 west, 2 north-east, 3 south-west, 4 north-west, 5 south-east: each
-// direction's opposite is its neighbour in that order. A room owns its edges east, south-west
-// and south-east.
-class HexRooms : public RoomsOnGrid<HexRooms> {
+// Rooms in rows, room i, j at cell 2i, 2j with the passages it owns beside and below it: what
+// hexagons and triangles share. Derived gives the neighbours and which passage cell is whose;
+// every direction's opposite is its neighbour in the arrangement's order.
+template <class Derived, int Slots>
+class RoomRows : public RoomsOnGrid<Derived> {
  public:
   using Room = RoomAt;
+
+  RoomRows(const Grid& grid, const Layout& layout)
+      : RoomsOnGrid<Derived>(grid), cols_(layout.across()), rows_(layout.down()) {}
+
+  int32_t cols() const { return cols_; }
+  int32_t rows() const { return rows_; }
+  int32_t count() const { return cols_ * rows_; }
+  int opposite(Room /*from*/, int d) const { return d ^ 1; }
+  bool exists(Room r) const { return r.i >= 0 && r.j >= 0 && r.i < cols_ && r.j < rows_; }
+  int32_t index(Room r) const { return r.i + r.j * cols_; }
+  Room roomAt(int32_t index) const { return {index % cols_, index / cols_}; }
+  Room next(Room r) const { return {r.i + 1, r.j}; }
+  Room roomOf(Point cell) const { return {cell.x / 2, cell.y / 2}; }
+  int32_t rowOf(int32_t index) const { return index / cols_; }
+  int32_t rowStart(int32_t row) const { return row * cols_; }
+  Point cellOf(Room r) const { return {2 * r.i, 2 * r.j}; }
+  Room randomRoom(Random& random) const {
+    const int32_t i = random.next(cols_);
+    return {i, random.next(rows_)};
+  }
+
+  int edgeSlots() const { return Slots; }
+  std::pair<int32_t, int32_t> edgeRooms(int32_t edge) const {
+    const Derived& self = static_cast<const Derived&>(*this);
+    const int32_t first = edge / Slots;
+    return {first, index(self.neighbour(roomAt(first), self.edgeDirection(edge % Slots)))};
+  }
+
+ private:
+  int32_t cols_;
+  int32_t rows_;
+};
+
+// Rows of hexagons with flat sides left and right, every odd row half a room to the right.
+// Directions 0 east, 1 west, 2 north-east, 3 south-west, 4 north-west, 5 south-east. A room owns
+// its edges east, south-west and south-east.
+class HexRooms : public RoomRows<HexRooms, 3> {
+ public:
   static constexpr int kEast = 0, kWest = 1, kNorthEast = 2, kSouthWest = 3, kNorthWest = 4,
                        kSouthEast = 5;
 
   HexRooms(Grid& grid, const Layout& layout) : HexRooms(static_cast<const Grid&>(grid), layout) {
     writeTo(grid);
   }
-  HexRooms(const Grid& grid, const Layout& layout)
-      : RoomsOnGrid(grid), cols_(layout.across()), rows_(layout.down()) {}
+  HexRooms(const Grid& grid, const Layout& layout) : RoomRows(grid, layout) {}
 
-  int32_t cols() const { return cols_; }
-  int32_t rows() const { return rows_; }
-  int32_t count() const { return cols_ * rows_; }
   int directions() const { return 6; }
-  int opposite(Room /*from*/, int d) const { return d ^ 1; }
   Room neighbour(Room r, int d) const {
     const int32_t shift = r.j & 1;
     switch (d) {
@@ -98,13 +131,6 @@ class HexRooms : public RoomsOnGrid<HexRooms> {
       default: return {r.i + shift, r.j + 1};
     }
   }
-  bool exists(Room r) const { return r.i >= 0 && r.j >= 0 && r.i < cols_ && r.j < rows_; }
-  int32_t index(Room r) const { return r.i + r.j * cols_; }
-  Room roomAt(int32_t index) const { return {index % cols_, index / cols_}; }
-  Room next(Room r) const { return {r.i + 1, r.j}; }
-  Room roomOf(Point cell) const { return {cell.x / 2, cell.y / 2}; }
-
-  int edgeSlots() const { return 3; }
   int edgeDirection(int k) const { return k == 0 ? kEast : k == 1 ? kSouthWest : kSouthEast; }
   int32_t edge(Room r, int d) const {
     switch (d) {
@@ -114,14 +140,6 @@ class HexRooms : public RoomsOnGrid<HexRooms> {
       default: return edge(neighbour(r, d), d ^ 1);
     }
   }
-  std::pair<int32_t, int32_t> edgeRooms(int32_t edge) const {
-    const int32_t first = edge / 3;
-    return {first, index(neighbour(roomAt(first), edgeDirection(edge % 3)))};
-  }
-  int32_t rowOf(int32_t index) const { return index / cols_; }
-  int32_t rowStart(int32_t row) const { return row * cols_; }
-
-  Point cellOf(Room r) const { return {2 * r.i, 2 * r.j}; }
   Point passageCell(Room r, int d) const {
     switch (d) {
       case kEast: return {2 * r.i + 1, 2 * r.j};
@@ -130,39 +148,25 @@ class HexRooms : public RoomsOnGrid<HexRooms> {
       default: return passageCell(neighbour(r, d), d ^ 1);
     }
   }
-  Room randomRoom(Random& random) const {
-    const int32_t i = random.next(cols_);
-    return {i, random.next(rows_)};
-  }
-
- private:
-  int32_t cols_;
-  int32_t rows_;
 };
 static_assert(Arrangement<HexRooms>);
 
 // Rows of triangles, pointing up and down in turn, the top left one up. Directions 0 east,
 // 1 west, 2 north, 3 south: a triangle pointing up has a neighbour south of its base and none
 // north, one pointing down the other way round. A room owns its edges east and south.
-class TriangleRooms : public RoomsOnGrid<TriangleRooms> {
+class TriangleRooms : public RoomRows<TriangleRooms, 2> {
  public:
-  using Room = RoomAt;
   static constexpr int kEast = 0, kWest = 1, kNorth = 2, kSouth = 3;
 
   TriangleRooms(Grid& grid, const Layout& layout)
       : TriangleRooms(static_cast<const Grid&>(grid), layout) {
     writeTo(grid);
   }
-  TriangleRooms(const Grid& grid, const Layout& layout)
-      : RoomsOnGrid(grid), cols_(layout.across()), rows_(layout.down()) {}
+  TriangleRooms(const Grid& grid, const Layout& layout) : RoomRows(grid, layout) {}
 
   static bool pointsUp(Room r) { return ((r.i + r.j) & 1) == 0; }
 
-  int32_t cols() const { return cols_; }
-  int32_t rows() const { return rows_; }
-  int32_t count() const { return cols_ * rows_; }
   int directions() const { return 4; }
-  int opposite(Room /*from*/, int d) const { return d ^ 1; }
   Room neighbour(Room r, int d) const {
     switch (d) {
       case kEast: return {r.i + 1, r.j};
@@ -171,27 +175,12 @@ class TriangleRooms : public RoomsOnGrid<TriangleRooms> {
       default: return pointsUp(r) ? Room{r.i, r.j + 1} : kNoRoom;
     }
   }
-  bool exists(Room r) const { return r.i >= 0 && r.j >= 0 && r.i < cols_ && r.j < rows_; }
-  int32_t index(Room r) const { return r.i + r.j * cols_; }
-  Room roomAt(int32_t index) const { return {index % cols_, index / cols_}; }
-  Room next(Room r) const { return {r.i + 1, r.j}; }
-  Room roomOf(Point cell) const { return {cell.x / 2, cell.y / 2}; }
-
-  int edgeSlots() const { return 2; }
   int edgeDirection(int k) const { return k == 0 ? kEast : kSouth; }
   int32_t edge(Room r, int d) const {
     if (d == kEast) return index(r) * 2;
     if (d == kSouth) return index(r) * 2 + 1;
     return edge(neighbour(r, d), d ^ 1);
   }
-  std::pair<int32_t, int32_t> edgeRooms(int32_t edge) const {
-    const int32_t first = edge / 2;
-    return {first, index(neighbour(roomAt(first), edgeDirection(edge % 2)))};
-  }
-  int32_t rowOf(int32_t index) const { return index / cols_; }
-  int32_t rowStart(int32_t row) const { return row * cols_; }
-
-  Point cellOf(Room r) const { return {2 * r.i, 2 * r.j}; }
   Point passageCell(Room r, int d) const {
     if (d == kEast) return {2 * r.i + 1, 2 * r.j};
     if (d == kSouth) return {2 * r.i, 2 * r.j + 1};
@@ -199,14 +188,6 @@ class TriangleRooms : public RoomsOnGrid<TriangleRooms> {
     if (n == kNoRoom) return {-1, -1};
     return passageCell(n, d ^ 1);
   }
-  Room randomRoom(Random& random) const {
-    const int32_t i = random.next(cols_);
-    return {i, random.next(rows_)};
-  }
-
- private:
-  int32_t cols_;
-  int32_t rows_;
 };
 static_assert(Arrangement<TriangleRooms>);
 
