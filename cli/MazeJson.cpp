@@ -10,6 +10,7 @@
 #include "maze/Geometry.h"
 #include "maze/Shapes.h"
 #include "pictures/AtomicFile.h"
+#include "pictures/TextSink.h"
 
 namespace cli {
 
@@ -37,34 +38,10 @@ std::string quoted(const char* text) {
   return out + "\"";
 }
 
-// Text gathered a piece at a time and handed on in large writes.
-class Writer {
- public:
-  explicit Writer(QIODevice& out) : out_(out) {}
-  Writer& operator<<(const std::string& text) {
-    buffer_ += text;
-    if (buffer_.size() >= kChunk) flush();
-    return *this;
-  }
-  bool flush() {
-    if (ok_ && !buffer_.empty())
-      ok_ = out_.write(buffer_.data(), static_cast<qint64>(buffer_.size())) ==
-            static_cast<qint64>(buffer_.size());
-    buffer_.clear();
-    return ok_;
-  }
-
- private:
-  static constexpr size_t kChunk = size_t{1} << 16;
-  QIODevice& out_;
-  std::string buffer_;
-  bool ok_ = true;
-};
-
 // The open passages, lower room first, in the order of the rooms that own them; and the route's
 // rooms from start to goal, following the red passages.
 template <class R>
-void writeWays(const R& rooms, int32_t start, int32_t goal, Writer& out) {
+void writeWays(const R& rooms, int32_t start, int32_t goal, pictures::TextSink& out) {
   out << ",\n \"passages\": [";
   bool first = true;
   for (int32_t index = 0; index < rooms.count(); ++index) {
@@ -114,7 +91,7 @@ bool writeMazeJson(const maze::Run& run, QIODevice& out) {
   const bool square = layout.shape() == maze::Shape::Square;
   const int32_t inset = square && method ? method->ends.inset : 1;
   const maze::Geometry geometry(layout, inset);
-  Writer w(out);
+  pictures::TextSink w(out);
 
   w << "{\"shape\": \"" + std::string(square ? "square" : shapeName(layout.shape())) + "\", ";
   if (layout.shape() == maze::Shape::Circle)
