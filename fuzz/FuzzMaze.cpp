@@ -1,5 +1,6 @@
-// Reads the input bytes as a user's session (clicks, speed changes, resizes, closing, timer ticks)
-// and stops at the first thing a user could notice going wrong.
+// Reads the input bytes as a user's session (clicks, speed changes, resizes, closing, timer ticks,
+// other shapes of the board and methods started from its menu) and stops at the first thing a
+// user could notice going wrong.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -7,11 +7,9 @@
 #include <cstdio>
 #include <map>
 #include <numeric>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "maze/DisjointSets.h"
 #include "maze/Geometry.h"
 #include "maze/Layout.h"
 #include "maze/Method.h"
@@ -24,82 +22,6 @@ namespace {
 using maze::Cell;
 using maze::Grid;
 using maze::Layout;
-using maze::Point;
-
-bool isWay(Cell c) { return c == Cell::Open || c == Cell::Route; }
-
-// Empty when the finished maze on the grid is a spanning tree of the layout's rooms, every other
-// cell wall, and the route exactly the one path between the layout's ends; else why not.
-std::string shapeFault(const Grid& grid, const Layout& layout) {
-  return maze::withRooms(grid, layout, [&](const auto& rooms) -> std::string {
-    std::ostringstream why;
-    std::vector<uint8_t> used(grid.size(), 0);
-    const auto mark = [&](Point p) { used[grid.indexOf(p.x, p.y)] = 1; };
-    maze::DisjointSets sets;
-    sets.reset(rooms.count());
-    // The tree's ways from each room, for the path between the ends.
-    std::vector<std::vector<int32_t>> ways(static_cast<size_t>(rooms.count()));
-    int32_t passages = 0;
-    for (int32_t index = 0; index < rooms.count(); ++index) {
-      const auto room = rooms.roomAt(index);
-      mark(rooms.cellOf(room));
-      if (!isWay(rooms.room(room))) return (why << "room " << index << " is closed", why.str());
-      for (int k = 0; k < rooms.edgeSlots(); ++k) {
-        const int d = rooms.edgeDirection(k);
-        const auto next = rooms.neighbour(room, d);
-        if (!rooms.exists(next)) continue;
-        mark(rooms.passageCell(room, d));
-        const Cell passage = rooms.passage(room, d);
-        if (!isWay(passage)) {
-          if (passage != Cell::Wall)
-            return (why << "passage of room " << index << " is red", why.str());
-          continue;
-        }
-        const int32_t other = rooms.index(next);
-        if (sets.find(index) == sets.find(other))
-          return (why << "a loop closes between rooms " << index << " and " << other, why.str());
-        sets.uniteRoots(sets.find(index), sets.find(other));
-        ways[static_cast<size_t>(index)].push_back(other);
-        ways[static_cast<size_t>(other)].push_back(index);
-        ++passages;
-      }
-    }
-    if (passages != rooms.count() - 1)
-      return (why << passages << " passages for " << rooms.count() << " rooms", why.str());
-    for (size_t i = 0; i < grid.size(); ++i)
-      if (!used[i] && grid.at(i) != Cell::Wall)
-        return (why << "cell " << i << " belongs to no room but is not wall", why.str());
-
-    // The one path: from the goal, parents found by a search from the start.
-    const int32_t start = rooms.index(rooms.roomOf(layout.start()));
-    const int32_t goal = rooms.index(rooms.roomOf(layout.goal()));
-    std::vector<int32_t> parent(static_cast<size_t>(rooms.count()), -1);
-    std::vector<int32_t> todo{start};
-    parent[static_cast<size_t>(start)] = start;
-    while (!todo.empty()) {
-      const int32_t at = todo.back();
-      todo.pop_back();
-      for (const int32_t next : ways[static_cast<size_t>(at)])
-        if (parent[static_cast<size_t>(next)] < 0) {
-          parent[static_cast<size_t>(next)] = at;
-          todo.push_back(next);
-        }
-    }
-    std::vector<uint8_t> onPath(static_cast<size_t>(rooms.count()), 0);
-    for (int32_t at = goal;; at = parent[static_cast<size_t>(at)]) {
-      onPath[static_cast<size_t>(at)] = 1;
-      if (at == start) break;
-    }
-    for (int32_t index = 0; index < rooms.count(); ++index) {
-      const bool red = rooms.room(rooms.roomAt(index)) == Cell::Route;
-      if (red != (onPath[static_cast<size_t>(index)] != 0))
-        return (
-            why << "room " << index << (red ? " is red off the route" : " of the route is not red"),
-            why.str());
-    }
-    return std::string();
-  });
-}
 
 // The arrangements, with sizes from the least to a few hundred rooms.
 struct ShapeCase {
@@ -250,7 +172,7 @@ TEST(GeometryTest, RoomsTileThePlaneAndShareTheirSides) {
   const double root3 = std::sqrt(3.0);
   const struct {
     Layout layout;
-    double area;
+    double area = 0;
   } cases[] = {
       {Layout::hex(7, 5), 35 * root3 / 2},
       {Layout::triangle(9, 4), 36 * root3 / 4},

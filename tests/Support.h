@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "maze/Layout.h"
 #include "maze/Method.h"
 #include "maze/Run.h"
 #include "maze/Stats.h"
@@ -83,6 +84,11 @@ std::string perfectionFault(const maze::Grid& grid, maze::Area area);
 // Empty when the route cells are exactly the one path from start to goal.
 std::string routeFault(const maze::Grid& grid, maze::Area area, maze::Point start,
                        maze::Point goal);
+
+// Empty when the finished maze on the grid of an arrangement other than the square board's is a
+// spanning tree of the layout's rooms, every other cell wall, and the route exactly the one path
+// between the layout's ends; else why not.
+std::string shapeFault(const maze::Grid& grid, const maze::Layout& layout);
 
 // All cells, row-major.
 std::vector<maze::Cell> cells(const maze::Grid& grid);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "maze/Method.h"
+
 uint32_t SeededEntropy::below(uint32_t n) {
   return static_cast<uint32_t>(std::uniform_int_distribution<uint64_t>(0, n - 1)(engine_));
 }
@@ -24,6 +26,12 @@ std::string describe(const Event& event) {
     case EventKind::Resize:
       return "resize " + std::to_string(event.a) + "x" + std::to_string(event.b);
     case EventKind::Reopen: return "close and reopen";
+    case EventKind::Shape: {
+      static const char* const kNames[kShapeChoices] = {"square", "hex",        "triangle",
+                                                        "circle", "fixed mask", "fitted mask"};
+      return std::string("shape ") + kNames[event.a];
+    }
+    case EventKind::Start: return std::string("start ") + maze::methods()[event.a].id;
   }
   return "?";
 }
@@ -65,13 +73,24 @@ int EventGenerator::boardSide(int max) {
   return std::clamp(side, 0, max);
 }
 
+int EventGenerator::shapeChoice() {
+  // Back to the square board as often as to all the others together, so that a session spends
+  // most of its length there: its picture has the most to check.
+  if (entropy_.below(2) == 0) return static_cast<int>(ShapeChoice::Square);
+  return 1 + static_cast<int>(entropy_.below(kShapeChoices - 1));
+}
+
 Event EventGenerator::next() {
   if (pendingTicks_ > 0) {
     --pendingTicks_;
     return {};
   }
   const uint32_t pick = entropy_.below(64);
-  if (pick < 30) return {};
+  if (pick < 26) return {};
+  if (pick < 29)
+    return {EventKind::Start,
+            static_cast<int>(entropy_.below(static_cast<uint32_t>(maze::methods().size())))};
+  if (pick < 30) return entropy_.below(4) == 0 ? Event{EventKind::Shape, shapeChoice()} : Event{};
   if (pick < 38) {
     pendingTicks_ = static_cast<int>(entropy_.below(entropy_.below(4) != 0 ? 16 : 160));
     return {};

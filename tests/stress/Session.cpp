@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <tuple>
 #include <vector>
+
+#include "maze/Shapes.h"
+#include "pictures/RoomFrame.h"
+#include "tests/Support.h"
 
 using maze::Cell;
 using maze::Grid;
@@ -95,6 +101,39 @@ int64_t reach(const Grid& grid, Point start, Pass pass) {
 
 // The three methods the buttons start.
 const maze::Method& designed(size_t row) { return maze::methods()[row]; }
+bool isDesigned(const maze::Method* method) {
+  return method == &designed(0) || method == &designed(1) || method == &designed(2);
+}
+
+// Ticks a run may take before it counts as stuck. The buttons' methods take at most a step per
+// cell, and the search one; the walks of the others (Aldous-Broder's above all) wander much longer
+// through rooms already open.
+int64_t tickBound(const maze::Run& run) {
+  const int64_t size = static_cast<int64_t>(run.grid().cols()) * run.grid().rows();
+  return isDesigned(run.method()) ? 16 + 2 * size : 1000 + 100 * size;
+}
+
+// A ring of rooms round a hole with an island in it, which the layout drops: a mask whose rooms
+// stay whatever the board's size, as a picture's would if its file went away.
+maze::Mask fixedMask() {
+  const char* const rows[] = {"#######", "#.....#", "#.###.#", "#.....#", "#######"};
+  maze::Mask mask{7, 5, {}};
+  for (const char* row : rows)
+    for (const char* c = row; *c; ++c) mask.on.push_back(*c == '#');
+  return mask;
+}
+
+// Blocks of rooms standing apart like the letters of a word, joined as a text's are, for as many
+// square rooms as the board holds: made afresh at every size, as a picture or a text is. Like a
+// text that draws nothing, none where the board is too small.
+std::optional<maze::Mask> fittedMask(int width, int height) {
+  const pictures::RoomCount fits = pictures::squareRoomsFitting(width, height);
+  if (fits.across < 2 || fits.down < 2) return std::nullopt;
+  maze::Mask mask{fits.across, fits.down, {}};
+  for (int32_t j = 0; j < mask.rows; ++j)
+    for (int32_t i = 0; i < mask.cols; ++i) mask.on.push_back(i % 6 < 4 && j % 4 < 3);
+  return maze::joinPieces(mask);
+}
 
 }  // namespace
 
@@ -119,14 +158,29 @@ std::string cellFault(const app::RunController& controller, Rect pixels) {
 
 std::string phaseFault(const app::RunController& controller) {
   const maze::Run& run = controller.run();
+  if (run.phase() != Phase::Idle && !isDesigned(run.method()))
+    return "a run under way of a method no button starts";
+  return stateFault(controller);
+}
+
+std::string stateFault(const app::RunController& controller) {
+  const maze::Run& run = controller.run();
+  if (run.layout().shape() != controller.shape())
+    return "the board's rooms are not of the shape chosen";
   if (run.phase() == Phase::Idle) return {};
   const maze::Method* method = run.method();
-  if (method != &designed(0) && method != &designed(1) && method != &designed(2))
-    return "a run under way of a method no button starts";
+  if (!method) return "a run under way without a method";
+  if (!method->worksOn(controller.shape()))
+    return std::string(method->id) + " under way on rooms it does not work on";
   const Grid& grid = run.grid();
   if (!grid.hasCells()) return "a run is under way on a grid without storage";
   if (!insideGrid(grid, run.cursor())) return "cursor " + at(run.cursor()) + " off the grid";
   if (!insideGrid(grid, run.goal())) return "goal " + at(run.goal()) + " off the grid";
+  if (run.phase() == Phase::Solving) {
+    const bool square = controller.shape() == maze::Shape::Square;
+    const Point goal = square ? method->ends.goal(grid) : run.layout().goal();
+    if (run.goal() != goal) return "searching for " + at(run.goal()) + " instead of " + at(goal);
+  }
   return {};
 }
 
@@ -143,15 +197,15 @@ std::string pictureFault(const app::RunController& controller, Rect r) {
   if (r.empty()) return {};
   std::vector<uint32_t> background;
   expectedRow(grid, layout, -1, r.left, r.right, background);
-  std::vector<uint32_t> cells;
+  std::vector<uint32_t> cellPixels;
   int32_t cellsRow = -1;
   for (int y = r.top; y < r.bottom; ++y) {
     const int32_t cy = cellRowAt(grid, layout, y);
     if (cy >= 0 && cy != cellsRow) {
-      expectedRow(grid, layout, cy, r.left, r.right, cells);
+      expectedRow(grid, layout, cy, r.left, r.right, cellPixels);
       cellsRow = cy;
     }
-    const std::vector<uint32_t>& want = cy >= 0 ? cells : background;
+    const std::vector<uint32_t>& want = cy >= 0 ? cellPixels : background;
     const uint32_t* got = picture.bits() + static_cast<size_t>(y) * picture.width() + r.left;
     if (std::memcmp(got, want.data(), want.size() * sizeof(uint32_t)) == 0) continue;
     for (int x = r.left; x < r.right; ++x)
@@ -182,6 +236,12 @@ std::string pictureSampleFault(const app::RunController& controller, Rect r, std
 std::string finishedFault(const app::RunController& controller) {
   const maze::Run& run = controller.run();
   const Grid& grid = run.grid();
+  const maze::Layout& layout = run.layout();
+  if (layout.shape() != maze::Shape::Square) {
+    if (run.cursor() != layout.start() || run.goal() != layout.goal())
+      return "route from " + at(run.cursor()) + " to " + at(run.goal());
+    return shapeFault(grid, layout);
+  }
   const Point s = run.method()->ends.start(grid);
   const Point g = run.method()->ends.goal(grid);
   if (run.cursor() != s || run.goal() != g)
@@ -223,8 +283,14 @@ Session::Session(uint64_t seed, SessionOptions options) : seed_(seed), options_(
 
 void Session::open() {
   timer_ = MemoryTimer();
+  writes_.clear();
+  logging_ = false;
   controller_ = std::make_unique<app::RunController>(nullptr, &timer_);
   controller_->pinNumbers(seed_ + opened_++);
+  shape_ = ShapeChoice::Square;
+  mask_ = {};
+  started_ = nullptr;
+  mappedBoard_ = -1;
   // The window's first resize, at the board it opens with.
   controller_->resizeBoard(options_.openWidth, options_.openHeight);
   runTicks_ = 0;
@@ -233,13 +299,69 @@ void Session::open() {
 std::string Session::apply(const Event& event) {
   switch (event.kind) {
     case EventKind::Tick: return tick();
-    case EventKind::ClickBou: return start(0);
-    case EventKind::ClickAna: return start(1);
-    case EventKind::ClickKabe: return start(2);
+    case EventKind::ClickBou: return start(designed(0));
+    case EventKind::ClickAna: return start(designed(1));
+    case EventKind::ClickKabe: return start(designed(2));
+    case EventKind::Start: return start(maze::methods()[static_cast<size_t>(event.a)]);
+    case EventKind::Shape: return choose(static_cast<ShapeChoice>(event.a));
     case EventKind::Speed: controller_->setPace(event.a); break;
-    case EventKind::Resize: controller_->resizeBoard(event.a, event.b); break;
-    case EventKind::Reopen: open(); break;
+    case EventKind::Resize:
+      if (shape_ == ShapeChoice::FittedMask) {
+        // As the controller refits it: afresh, or as it was where the board is too small.
+        if (std::optional<maze::Mask> refitted = fittedMask(event.a, event.b))
+          mask_ = std::move(*refitted);
+      }
+      controller_->resizeBoard(event.a, event.b);
+      return afterLayout();
+    case EventKind::Reopen: open(); return afterLayout();
   }
+  return afterEvent();
+}
+
+std::string Session::choose(ShapeChoice choice) {
+  app::RunController& controller = *controller_;
+  switch (choice) {
+    case ShapeChoice::FixedMask:
+      mask_ = fixedMask();
+      controller.setMaskLayout(mask_);
+      break;
+    case ShapeChoice::FittedMask: {
+      // A mask that cannot be made leaves the board as it was, as a text that draws nothing does.
+      std::optional<maze::Mask> mask =
+          fittedMask(controller.boardWidth(), controller.boardHeight());
+      if (!mask) return afterEvent();
+      mask_ = std::move(*mask);
+      controller.setMaskLayout(mask_, fittedMask);
+      break;
+    }
+    default: controller.setShape(shapeOf(choice)); break;
+  }
+  shape_ = choice;
+  return afterLayout();
+}
+
+// After the board is laid out afresh: the run on it is gone and its rooms are those the shape
+// chosen fits to the board.
+std::string Session::afterLayout() {
+  const app::RunController& controller = *controller_;
+  const maze::Run& run = controller.run();
+  started_ = nullptr;
+  if (run.hasRun()) return "a run survived a new board";
+  const int width = controller.boardWidth();
+  const int height = controller.boardHeight();
+  maze::Layout fitted;
+  if (shape_ == ShapeChoice::Square) {
+    const BoardLayout board = BoardLayout::fit(width, height);
+    fitted = maze::Layout::square(board.cols, board.rows);
+  } else if (shape_ == ShapeChoice::FixedMask || shape_ == ShapeChoice::FittedMask) {
+    fitted = maze::Layout::masked(mask_);
+  } else {
+    fitted = pictures::fitLayout(shapeOf(shape_), width, height);
+  }
+  if (!(run.layout() == fitted))
+    return "the rooms are " + std::to_string(run.layout().across()) + "x" +
+           std::to_string(run.layout().down()) + " instead of " + std::to_string(fitted.across()) +
+           "x" + std::to_string(fitted.down());
   return afterEvent();
 }
 
@@ -253,27 +375,62 @@ std::string Session::tick() {
   std::string fault = afterEvent();
   if (!fault.empty()) return fault;
   if (run.phase() == Phase::Idle) return afterRun();
-  const int64_t bound = 16 + 2 * static_cast<int64_t>(run.grid().cols()) * run.grid().rows();
+  const int64_t bound = tickBound(run);
   if (++runTicks_ > bound) return "run still going after " + std::to_string(bound) + " ticks";
   return {};
 }
 
-std::string Session::start(size_t method) {
-  controller_->startMethod(designed(method));
+std::string Session::start(const maze::Method& method) {
+  if (!method.worksOn(controller_->shape())) return refusedStart(method);
+  controller_->startMethod(method);
   runTicks_ = 0;
-  if (!timer_.isActive()) return "timer off after a click";
-  std::string fault = afterEvent();
+  if (!timer_.isActive()) return "timer off after a start";
   const maze::Run& run = controller_->run();
-  if (fault.empty() && run.phase() == Phase::Idle && run.grid().hasCells()) fault = afterRun();
+  // A method that works on the board starts wherever the board holds its least maze.
+  const Grid& grid = run.grid();
+  const bool roomy = controller_->shape() == maze::Shape::Square
+                         ? grid.canHoldMaze()
+                         : grid.hasCells() && run.layout().roomCount() >= 2;
+  if (run.hasRun() != roomy)
+    return std::string(method.id) + (roomy ? " did not start" : " started on too small a board");
+  if (run.hasRun() && run.method() != &method)
+    return std::string(run.method()->id) + " started instead of " + method.id;
+  started_ = run.hasRun() ? &method : nullptr;
+  std::string fault = afterEvent();
+  if (fault.empty() && run.finished()) fault = afterRun();
   return fault;
+}
+
+// However it is asked for, a method that does not work on the board's rooms starts nothing: the
+// run, its cells and the timer stay as they were.
+std::string Session::refusedStart(const maze::Method& method) {
+  ++refusedStarts_;
+  const maze::Run& run = controller_->run();
+  const auto standing = [&] {
+    return std::tuple(run.serial(), run.method(), run.stepIndex(), run.phase(), run.cursor(),
+                      run.goal(), timer_.isActive(), timer_.interval(),
+                      std::vector<Cell>(run.grid().data(), run.grid().data() + run.grid().size()));
+  };
+  const auto before = standing();
+  controller_->startMethod(method);
+  if (standing() != before)
+    return std::string(method.id) + ", refused on these rooms, changed the run or the timer";
+  return afterEvent();
 }
 
 std::string Session::afterEvent() {
   const app::RunController& controller = *controller_;
-  std::string fault = phaseFault(controller);
+  std::string fault = stateFault(controller);
   if (!fault.empty()) return fault;
-  if (controller.run().phase() != Phase::Idle && !timer_.isActive())
-    return "a run under way with the timer off";
+  const maze::Run& run = controller.run();
+  if (run.phase() != Phase::Idle && run.method() != started_)
+    return std::string(run.method()->id) + " under way, which nobody started";
+  if (run.phase() != Phase::Idle && !timer_.isActive()) return "a run under way with the timer off";
+  if (controller.shape() != maze::Shape::Square) return roomsFault();
+  if (logging_) {
+    controller_->run().grid().unwatch(writes_);
+    logging_ = false;
+  }
   Rect dirty;
   for (const Rect& r : controller_->takeChanged()) dirty = unite(dirty, r);
   const pictures::Bitmap& picture = controller.picture();
@@ -289,8 +446,74 @@ std::string Session::afterEvent() {
   return fault;
 }
 
+// A board of rooms other than squares: the board draws the rooms itself, so the cells' picture
+// holds nothing; every room a write changed is among those the board is told to repaint; the
+// cursor the board outlines while paused is on a room or the passage between two.
+std::string Session::roomsFault() {
+  const app::RunController& controller = *controller_;
+  const maze::Run& run = controller.run();
+  const Grid& grid = run.grid();
+  if (controller.picture().width() != 0 || controller.picture().height() != 0)
+    return "a picture of cells kept beside the rooms";
+  if (!logging_) {
+    controller_->run().grid().watch(writes_);
+    logging_ = true;
+  }
+  const pictures::RoomWatch::Changes changes = controller_->takeChangedRooms();
+  if (mappedBoard_ != controller.boardSerial()) {
+    // A board laid out afresh is drawn whole, whatever was written on it before.
+    mappedBoard_ = controller.boardSerial();
+    firstRoom_.assign(grid.size(), -1);
+    secondRoom_.assign(grid.size(), -1);
+    repainted_.clear();
+    writes_.clear();
+    if (!grid.hasCells()) return {};
+    const int32_t rooms = maze::withRooms(grid, run.layout(), [&](const auto& arrangement) {
+      for (int32_t index = 0; index < arrangement.count(); ++index) {
+        const auto room = arrangement.roomAt(index);
+        const Point cell = arrangement.cellOf(room);
+        firstRoom_[grid.indexOf(cell.x, cell.y)] = index;
+        for (int k = 0; k < arrangement.edgeSlots(); ++k) {
+          const int d = arrangement.edgeDirection(k);
+          const auto next = arrangement.neighbour(room, d);
+          if (!arrangement.exists(next)) continue;
+          const Point passage = arrangement.passageCell(room, d);
+          const size_t i = grid.indexOf(passage.x, passage.y);
+          firstRoom_[i] = index;
+          secondRoom_[i] = arrangement.index(next);
+        }
+      }
+      return arrangement.count();
+    });
+    repainted_.assign(static_cast<size_t>(rooms), 0);
+    return {};
+  }
+  if (writes_.stray != Cell::Open)
+    return "a cell written " + std::to_string(static_cast<int>(writes_.stray));
+  if (!changes.all) {
+    for (const int32_t room : changes.rooms) {
+      if (room < 0 || static_cast<size_t>(room) >= repainted_.size())
+        return "repainting room " + std::to_string(room) + " of " +
+               std::to_string(repainted_.size());
+      if (repainted_[static_cast<size_t>(room)]++) return "room " + std::to_string(room) + " twice";
+    }
+    for (const size_t cell : writes_.written)
+      for (const int32_t room : {firstRoom_[cell], secondRoom_[cell]})
+        if (room >= 0 && !repainted_[static_cast<size_t>(room)])
+          return "room " + std::to_string(room) + " changed at " + at(grid.pointOf(cell)) +
+                 " but is not repainted";
+    for (const int32_t room : changes.rooms) repainted_[static_cast<size_t>(room)] = 0;
+  }
+  writes_.clear();
+  if (run.phase() != Phase::Idle && firstRoom_[grid.indexOf(run.cursor().x, run.cursor().y)] < 0)
+    return "cursor " + at(run.cursor()) + " on no room";
+  return {};
+}
+
 std::string Session::afterRun() {
   ++finishedRuns_;
+  ++finishedOn_[static_cast<size_t>(controller_->shape())];
+  if (controller_->shape() != maze::Shape::Square) return finishedFault(*controller_);
   const pictures::Bitmap& picture = controller_->picture();
   const Rect all{0, 0, picture.width(), picture.height()};
   std::string fault = pictureFault(*controller_, all);
@@ -303,7 +526,7 @@ std::string Session::finish() {
   const maze::Run& run = controller_->run();
   if (run.phase() != Phase::Idle) {
     // Whatever the speed, the run must come to rest within its bound once nobody interferes.
-    const int64_t bound = 16 + 2 * static_cast<int64_t>(run.grid().cols()) * run.grid().rows();
+    const int64_t bound = tickBound(run);
     for (int64_t i = 0; run.phase() != Phase::Idle; ++i) {
       if (i > bound) return "run still going after " + std::to_string(bound) + " ticks";
       std::string fault = tick();

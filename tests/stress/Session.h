@@ -1,12 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/RunController.h"
 #include "app/TickTimer.h"
+#include "maze/Grid.h"
+#include "maze/Layout.h"
+#include "maze/Method.h"
 #include "tests/stress/Events.h"
 
 // A timer that is only memory: on or off, and its period. The session's own ticks stand for the
@@ -21,6 +26,32 @@ class MemoryTimer final : public app::TickTimer {
  private:
   bool active_ = false;
   int interval_ = 100;
+};
+
+// The cells a run wrote with a new value since last cleared, each once: each must reach the
+// board's picture of the rooms it belongs to.
+class WriteLog final : public maze::GridObserver {
+ public:
+  void cellWritten(int32_t, int32_t, size_t index, maze::Cell before, maze::Cell after) override {
+    if (before == after) return;
+    if (after > maze::Cell::Route) stray = after;
+    if (index >= logged_.size()) logged_.resize(index + 1, 0);
+    if (logged_[index]) return;
+    logged_[index] = 1;
+    written.push_back(index);
+  }
+  void clear() {
+    for (const size_t index : written) logged_[index] = 0;
+    written.clear();
+    stray = maze::Cell::Open;
+  }
+
+  std::vector<size_t> written;
+  // Open, or a value no run of the board writes (the watched search's is never turned on).
+  maze::Cell stray = maze::Cell::Open;
+
+ private:
+  std::vector<uint8_t> logged_;
 };
 
 struct SessionOptions {
@@ -47,30 +78,57 @@ class Session {
 
   int64_t ticks() const { return ticks_; }
   int64_t finishedRuns() const { return finishedRuns_; }
+  int64_t finishedRunsOn(maze::Shape shape) const {
+    return finishedOn_[static_cast<size_t>(shape)];
+  }
+  // Starts of a method that does not work on the board's arrangement, which must start nothing.
+  int64_t refusedStarts() const { return refusedStarts_; }
 
  private:
   void open();
   std::string tick();
-  std::string start(size_t method);
+  std::string start(const maze::Method& method);
+  std::string refusedStart(const maze::Method& method);
+  std::string choose(ShapeChoice choice);
   std::string afterEvent();
+  std::string afterLayout();
+  std::string roomsFault();
   std::string afterRun();
 
   uint64_t seed_;
   SessionOptions options_;
   uint64_t opened_ = 0;
   MemoryTimer timer_;
+  // Before the controller, whose grid it watches.
+  WriteLog writes_;
+  bool logging_ = false;
   std::unique_ptr<app::RunController> controller_;
+  // What the user chose, and the mask it lays out where it is one.
+  ShapeChoice shape_ = ShapeChoice::Square;
+  maze::Mask mask_;
+  // The method of the run the session started last, for as long as the run lasts.
+  const maze::Method* started_ = nullptr;
+  // For a board of rooms: the rooms each cell shows in (-1: none), as the arrangement lays them
+  // out, for the board it was made for.
+  std::vector<int32_t> firstRoom_;
+  std::vector<int32_t> secondRoom_;
+  std::vector<uint8_t> repainted_;
+  int64_t mappedBoard_ = -1;
   int64_t runTicks_ = 0;
   int64_t ticks_ = 0;
   int64_t finishedRuns_ = 0;
+  std::array<int64_t, maze::kShapeCount> finishedOn_{};
+  int64_t refusedStarts_ = 0;
   std::mt19937 sampler_{7};
 };
 
 // The checks themselves, usable on any controller: the cells, the phase, the picture (all of a
 // rectangle of it, or samples), and a finished run (no red wall left, the maze a tree, the route
-// one path from start to goal).
+// one path from start to goal). The phase's check takes the run to be one the three buttons
+// started; stateFault() is the rest of it, for a run of any method.
 std::string cellFault(const app::RunController& controller, pictures::Rect pixels);
 std::string phaseFault(const app::RunController& controller);
+std::string stateFault(const app::RunController& controller);
 std::string pictureFault(const app::RunController& controller, pictures::Rect r);
 std::string pictureSampleFault(const app::RunController& controller, pictures::Rect r,
                                std::mt19937& sampler, int samples);

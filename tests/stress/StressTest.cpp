@@ -4,10 +4,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "maze/Layout.h"
+#include "maze/Method.h"
 #include "tests/stress/Events.h"
 #include "tests/stress/Session.h"
 
 namespace {
+
+constexpr const char* kShapeNames[maze::kShapeCount] = {"square", "hex", "triangle", "circle",
+                                                        "mask"};
 
 uint64_t fromEnvironment(const char* name, uint64_t fallback) {
   const char* text = std::getenv(name);
@@ -30,9 +35,41 @@ TEST(StressTest, RandomUserEventsKeepTheMazeAndItsPictureSound) {
   }
   ASSERT_EQ(session.finish(), "") << "seed " << seed << ", after the last event";
   std::cout << events << " events, " << session.ticks() << " ticks, " << session.finishedRuns()
-            << " finished runs, " << whole8K << " whole 8K boards (seed " << seed << ")\n";
+            << " finished runs (";
+  for (int s = 0; s < maze::kShapeCount; ++s)
+    std::cout << (s ? ", " : "") << kShapeNames[s] << " "
+              << session.finishedRunsOn(static_cast<maze::Shape>(s));
+  std::cout << "), " << session.refusedStarts() << " refused starts, " << whole8K
+            << " whole 8K boards (seed " << seed << ")\n";
   EXPECT_GT(session.finishedRuns(), 100) << "the events should let many runs finish";
+  for (int s = 0; s < maze::kShapeCount; ++s)
+    EXPECT_GT(session.finishedRunsOn(static_cast<maze::Shape>(s)), 0)
+        << "the events should let runs on " << kShapeNames[s] << " finish";
+  EXPECT_GT(session.refusedStarts(), 0) << "the events should start methods where they cannot run";
   EXPECT_GT(whole8K, 0) << "the events should reach a whole 8K board";
+}
+
+// Every method of the table asked for on every arrangement, each run stepped to its end: the
+// session checks every step, that those that work end in a spanning tree with its route and that
+// the rest start nothing (at a pace, so that one that wrongly starts shows before it would end).
+TEST(StressTest, EveryMethodStartsOrIsRefusedOnEveryShape) {
+  Session session(11, {.openWidth = 320, .openHeight = 200});
+  ASSERT_EQ(session.apply({EventKind::Speed, 1}), "");
+  int works = 0;
+  for (int choice = 0; choice < kShapeChoices; ++choice) {
+    const Event shape{EventKind::Shape, choice};
+    ASSERT_EQ(session.apply(shape), "") << describe(shape);
+    const maze::Shape on = shapeOf(static_cast<ShapeChoice>(choice));
+    for (size_t row = 0; row < maze::methods().size(); ++row) {
+      const Event start{EventKind::Start, static_cast<int>(row)};
+      ASSERT_EQ(session.apply(start), "") << describe(shape) << ", " << describe(start);
+      ASSERT_EQ(session.finish(), "") << describe(shape) << ", " << describe(start);
+      works += maze::methods()[row].worksOn(on);
+    }
+  }
+  EXPECT_EQ(session.finishedRuns(), works);
+  EXPECT_EQ(session.refusedStarts(),
+            kShapeChoices * static_cast<int>(maze::methods().size()) - works);
 }
 
 // The fuzz target's sessions stay on small boards, and still reach the limit and nothing at all.
@@ -57,16 +94,41 @@ TEST(EventGeneratorTest, ResizesStayWithinTheLimitAndReachItsEdges) {
   EXPECT_GT(empty, 0);
 }
 
-// A window's whole life: every method at no-wait and at a normal speed, resizes, closing. In the
-// sanitizer build LeakSanitizer checks that nothing of it is left behind.
+int rowOf(const char* id) {
+  return static_cast<int>(maze::methodNamed(id) - maze::methods().data());
+}
+
+// A window's whole life: every method at no-wait and at a normal speed, resizes, other shapes,
+// closing. In the sanitizer build LeakSanitizer checks that nothing of it is left behind.
 TEST(StressTest, WholeSessionEndsClean) {
   Session session(5);
+  const int fittedMask = static_cast<int>(ShapeChoice::FittedMask);
+  const int circle = static_cast<int>(ShapeChoice::Circle);
   const Event script[] = {
-      {EventKind::Speed, 0},  {EventKind::ClickBou},           {EventKind::ClickAna},
-      {EventKind::ClickKabe}, {EventKind::Resize, 1920, 1080}, {EventKind::ClickKabe},
-      {EventKind::Speed, 1},  {EventKind::Resize, 90, 110},    {EventKind::ClickBou},
-      {EventKind::Speed, 30}, {EventKind::ClickAna},           {EventKind::Resize, 0, 0},
-      {EventKind::ClickKabe}, {EventKind::Resize, 300, 200},   {EventKind::ClickKabe},
+      {EventKind::Speed, 0},
+      {EventKind::ClickBou},
+      {EventKind::ClickAna},
+      {EventKind::ClickKabe},
+      {EventKind::Resize, 1920, 1080},
+      {EventKind::ClickKabe},
+      {EventKind::Speed, 1},
+      {EventKind::Resize, 90, 110},
+      {EventKind::ClickBou},
+      {EventKind::Speed, 30},
+      {EventKind::ClickAna},
+      {EventKind::Resize, 0, 0},
+      {EventKind::ClickKabe},
+      {EventKind::Resize, 300, 200},
+      {EventKind::ClickKabe},
+      {EventKind::Shape, fittedMask},
+      {EventKind::Start, rowOf("backtracker")},
+      {EventKind::Resize, 400, 260},
+      {EventKind::Start, rowOf("kruskal")},
+      {EventKind::Shape, circle},
+      {EventKind::ClickBou},
+      {EventKind::Start, rowOf("wilson")},
+      {EventKind::Reopen},
+      {EventKind::ClickKabe},
   };
   for (const Event& event : script) {
     ASSERT_EQ(session.apply(event), "") << describe(event);
