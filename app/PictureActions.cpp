@@ -26,7 +26,9 @@ constexpr SaveChoice kChoices[] = {
     {"解答 PNG 画像", PictureFormat::Png, PictureKind::Answer},
     {"問題 SVG 図", PictureFormat::Svg, PictureKind::Puzzle},
     {"解答 SVG 図", PictureFormat::Svg, PictureKind::Answer},
-    {"問題と解答 PDF", PictureFormat::Pdf, PictureKind::Puzzle},
+    {"問題と解答 PDF", PictureFormat::Pdf, PictureKind::Puzzle, true},
+    {"問題 PDF", PictureFormat::Pdf, PictureKind::Puzzle},
+    {"解答 PDF", PictureFormat::Pdf, PictureKind::Answer},
 };
 
 QString titleOf(const MazeView& view) {
@@ -61,7 +63,8 @@ QString saveBoardPictureTo(const MazeView& view, const QString& path, const Save
   QString target = path;
   if (pictures::formatOf(path) != choice.format)
     target += QLatin1Char('.') + pictures::extensionOf(choice.format);
-  return pictures::writePicture(view, target, choice.format, choice.kind);
+  return pictures::writePicture(view, target, choice.format, choice.kind,
+                                pictures::BoardLayout::kPitch, choice.bothPages);
 }
 
 void saveBoardPicture(QWidget& window, const MazeView& view) {
@@ -91,8 +94,14 @@ void copyBoardPicture(const MazeView& view) {
   if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
 }
 
+// The dialog's page range picks the puzzle (page 1) or the answer (page 2) alone.
 bool printBoardOn(QPrinter& printer, const MazeView& view) {
-  return pictures::paintPages(printer, view);
+  pictures::Pages pages = pictures::Pages::Both;
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() == printer.toPage())
+    pages = printer.fromPage() == 2 ? pictures::Pages::Answer : pictures::Pages::Puzzle;
+  else if (printer.printRange() == QPrinter::PageRange && printer.fromPage() == 2)
+    pages = pictures::Pages::Answer;
+  return pictures::paintPages(printer, view, pages);
 }
 
 void printBoard(QWidget& window, const MazeView& view) {
@@ -100,6 +109,8 @@ void printBoard(QWidget& window, const MazeView& view) {
   printer.setPageLayout(pictures::pageLayout(view));
   printer.setDocName(pictures::caption(view, PictureKind::Puzzle));
   QPrintDialog dialog(&printer, &window);
+  dialog.setMinMax(1, 2);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange);
   if (dialog.exec() == QDialog::Accepted && !printBoardOn(printer, view))
     QMessageBox::warning(&window, titleOf(view), QStringLiteral("印刷できませんでした。"));
   window.activateWindow();

@@ -15,7 +15,8 @@ namespace app {
 struct SaveChoice {
   const char* label;  // the dialog's name for the file type
   pictures::PictureFormat format;
-  pictures::PictureKind kind;  // a PDF always holds the puzzle and then the answer
+  pictures::PictureKind kind;
+  bool bothPages = false;  // a PDF of the puzzle and then the answer
 };
 std::span<const SaveChoice> saveChoices();
 // "label (*.ext)", as the save dialog lists it.

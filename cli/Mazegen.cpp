@@ -63,10 +63,10 @@ std::unique_ptr<QGuiApplication> makeFontApplication() {
 
 // Empty when written, otherwise the reason. The graph holds the route either way.
 QString writeOne(const pictures::MazeView& view, const maze::Run& run, const QString& path,
-                 pictures::PictureKind kind, int pitch) {
+                 pictures::PictureKind kind, int pitch, bool bothPages) {
   if (isJsonPath(path)) return writeMazeJsonFile(run, path);
   if (path != QLatin1String("-"))
-    return pictures::writePicture(view, path, *pictures::formatOf(path), kind, pitch);
+    return pictures::writePicture(view, path, *pictures::formatOf(path), kind, pitch, bothPages);
   QFile out;
   if (!out.open(stdout, QIODevice::WriteOnly) || !pictures::writeText(out, view.cells(), kind) ||
       !out.flush())
@@ -218,7 +218,12 @@ int generate(const MazegenOptions& o) {
   for (const auto& [path, kind] : {std::pair{&o.puzzlePath, pictures::PictureKind::Puzzle},
                                    std::pair{&o.answerPath, pictures::PictureKind::Answer}}) {
     if (path->isEmpty()) continue;
-    const QString error = writeOne(view, *run, *path, kind, o.pitch);
+    // A PDF that -o and -a both name holds the puzzle and then the answer, written once.
+    const bool sameFile = o.puzzlePath == o.answerPath;
+    if (sameFile && kind == pictures::PictureKind::Answer &&
+        pictures::formatOf(*path) == pictures::PictureFormat::Pdf)
+      continue;
+    const QString error = writeOne(view, *run, *path, kind, o.pitch, sameFile);
     if (!error.isEmpty()) {
       say("cannot write " + path->toStdString() + ": " + error.toStdString());
       return 1;

@@ -23,12 +23,12 @@ constexpr FormatRow kFormats[] = {{PictureFormat::Png, "png"},
                                   {PictureFormat::Pdf, "pdf"},
                                   {PictureFormat::Text, "txt"}};
 
-bool writePdf(QIODevice& out, const MazeView& view) {
+bool writePdf(QIODevice& out, const MazeView& view, Pages pages) {
   QPdfWriter pdf(&out);
   pdf.setPageLayout(pageLayout(view));
-  pdf.setTitle(caption(view, PictureKind::Puzzle));
+  pdf.setTitle(caption(view, pages == Pages::Answer ? PictureKind::Answer : PictureKind::Puzzle));
   pdf.setCreator(QStringLiteral("mazetest"));
-  return paintPages(pdf, view);
+  return paintPages(pdf, view, pages);
 }
 
 bool writePng(QIODevice& out, const QImage& image) {
@@ -78,7 +78,7 @@ QString pictureName(const MazeView& view, PictureFormat format) {
 }
 
 QString writePicture(const MazeView& view, const QString& path, PictureFormat format,
-                     PictureKind kind, int pitch) {
+                     PictureKind kind, int pitch, bool bothPages) {
   // One character a cell reads only as square cells.
   if (format == PictureFormat::Text && view.layout.shape() != maze::Shape::Square)
     return QStringLiteral("文字の図は四角の盤の迷路でしか作れません（PNG・SVG・PDF なら作れます）");
@@ -94,7 +94,13 @@ QString writePicture(const MazeView& view, const QString& path, PictureFormat fo
   switch (format) {
     case PictureFormat::Png: written = writePng(file, image); break;
     case PictureFormat::Svg: written = writeSvg(file, view, kind, pitch); break;
-    case PictureFormat::Pdf: written = writePdf(file, view); break;
+    case PictureFormat::Pdf: {
+      const Pages pages = bothPages                     ? Pages::Both
+                          : kind == PictureKind::Puzzle ? Pages::Puzzle
+                                                        : Pages::Answer;
+      written = writePdf(file, view, pages);
+      break;
+    }
     case PictureFormat::Text: written = writeText(file, view.cells(), kind); break;
   }
   const bool committed = written && file.commit();

@@ -19,10 +19,11 @@ QString extensionOf(PictureFormat format);
 // arrangements give their shape and rooms for the size: hex29x17, tri57x20, circle9, mask40x25.
 QString pictureName(const MazeView& view, PictureFormat format);
 
-// Writes the picture to path whole or not at all (a PDF always holds both pages; the pitch is for
-// PNG and SVG). Empty when written, otherwise the reason, and nothing of the new file is left.
-// Text is made of square cells only: any other arrangement gets the reason and no file.
+// Writes the picture to path whole or not at all (the pitch is for PNG and SVG). A PDF holds the
+// page of the kind, or with bothPages the puzzle's and then the answer's. Empty when written,
+// otherwise the reason, and nothing of the new file is left. Text is made of square cells only:
+// any other arrangement gets the reason and no file.
 QString writePicture(const MazeView& view, const QString& path, PictureFormat format,
-                     PictureKind kind, int pitch = BoardLayout::kPitch);
+                     PictureKind kind, int pitch = BoardLayout::kPitch, bool bothPages = false);
 
 }  // namespace pictures

@@ -127,13 +127,13 @@ void paintPage(QPainter& painter, const QRectF& area, const MazeView& view, Pict
   painter.drawText(captionBox, Qt::AlignHCenter | Qt::AlignVCenter, caption(view, kind));
 }
 
-bool paintPages(QPagedPaintDevice& device, const MazeView& view) {
+bool paintPages(QPagedPaintDevice& device, const MazeView& view, Pages pages) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
   const QRectF area(0, 0, device.width(), device.height());
-  paintPage(painter, area, view, PictureKind::Puzzle);
-  if (!device.newPage()) return false;
-  paintPage(painter, area, view, PictureKind::Answer);
+  if (pages != Pages::Answer) paintPage(painter, area, view, PictureKind::Puzzle);
+  if (pages == Pages::Both && !device.newPage()) return false;
+  if (pages != Pages::Puzzle) paintPage(painter, area, view, PictureKind::Answer);
   return painter.end();
 }
 

@@ -27,8 +27,11 @@ QString caption(const MazeView& view, PictureKind kind);
 // Japanese Gothic font that fontconfig offers.
 void paintPage(QPainter& painter, const QRectF& area, const MazeView& view, PictureKind kind);
 
-// The puzzle on one page and the answer on the next, on the device's own page layout (a PDF
-// writer, a printer); false when the device cannot be painted on.
-bool paintPages(QPagedPaintDevice& device, const MazeView& view);
+// What a document of pages holds: the puzzle alone, the answer alone, or the puzzle and then the
+// answer. A puzzle handed out must not carry its answer on the next page.
+enum class Pages : uint8_t { Puzzle, Answer, Both };
+// The pages on the device's own page layout (a PDF writer, a printer), a page each; false when
+// the device cannot be painted on.
+bool paintPages(QPagedPaintDevice& device, const MazeView& view, Pages pages = Pages::Both);
 
 }  // namespace pictures

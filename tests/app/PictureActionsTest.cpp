@@ -154,6 +154,21 @@ TEST_F(PictureActionsTest, PrintingGivesThePuzzleAndTheAnswerOnTwoPages) {
   QFile printed(dir.filePath("printed.pdf"));
   ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
   EXPECT_EQ(pdfPageCount(printed.readAll()), 2);
+
+  // The dialog's page range prints either alone.
+  for (const int page : {1, 2}) {
+    QPrinter one(QPrinter::HighResolution);
+    one.setOutputFormat(QPrinter::PdfFormat);
+    const QString name = dir.filePath(QStringLiteral("page%1.pdf").arg(page));
+    one.setOutputFileName(name);
+    one.setPrintRange(QPrinter::PageRange);
+    one.setFromTo(page, page);
+    ASSERT_TRUE(app::printBoardOn(one, controller.view()));
+    QFile alone(name);
+    ASSERT_TRUE(alone.open(QIODevice::ReadOnly));
+    const QByteArray pdf = alone.readAll();
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+  }
 }
 
 // Each entry of the dialog writes its format and its kind, under a name that ends in the
@@ -181,7 +196,7 @@ TEST_F(PictureActionsTest, EachSaveChoiceWritesItsFormatAndKind) {
     } else {
       QFile pdf(path);
       ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-      EXPECT_EQ(pdfPageCount(pdf.readAll()), 2);
+      EXPECT_EQ(pdfPageCount(pdf.readAll()), choice.bothPages ? 2 : 1);
     }
   }
   EXPECT_EQ(QFileInfo(dir.filePath("7.svg.png")).exists(), false);

@@ -198,7 +198,8 @@ TEST_F(MazegenTest, ExtensionPicksTheFormat) {
   const QStringList kabe = {"-m", "kabe", "-s", "59x37", "-n", "3141592653"};
   ASSERT_EQ(mazegen(kabe + QStringList{"--cell", "3", "-o", "p.png", "-a", "a.PNG"}).status, 0);
   // Over a remote shell, with no session of Qt's liking: still a line on stderr only for a reason.
-  const TRun pdf = mazegen(kabe + QStringList{"-a", "both.pdf"}, "unset XDG_RUNTIME_DIR");
+  const TRun pdf =
+      mazegen(kabe + QStringList{"-o", "both.pdf", "-a", "both.pdf"}, "unset XDG_RUNTIME_DIR");
   ASSERT_EQ(pdf.status, 0);
   EXPECT_EQ(pdf.err, "");
   const QImage puzzle(dir.filePath("p.png"));
@@ -210,6 +211,10 @@ TEST_F(MazegenTest, ExtensionPicksTheFormat) {
   EXPECT_EQ(pictureFault(answer, grid, pictures::PictureKind::Answer, 3, 3), "");
   EXPECT_EQ(pictureFault(puzzle, grid, pictures::PictureKind::Puzzle, 3, 3), "");
   EXPECT_EQ(pdfPageCount(contents("both.pdf")), 2);
+  // Apart, a puzzle's file holds the puzzle alone and an answer's the answer.
+  ASSERT_EQ(mazegen(kabe + QStringList{"-o", "puzzle.pdf", "-a", "answer.pdf"}).status, 0);
+  EXPECT_EQ(pdfPageCount(contents("puzzle.pdf")), 1);
+  EXPECT_EQ(pdfPageCount(contents("answer.pdf")), 1);
 }
 
 // A file that cannot be written: status 1 and the reason; nothing partial left, an earlier file

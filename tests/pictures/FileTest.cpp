@@ -60,7 +60,7 @@ TEST_P(FileTest, WrittenFileReadsBackAsTheMaze) {
       EXPECT_EQ(pictureFault(shown, painted->run.grid(), PictureKind::Puzzle, 1, 1), "");
       break;
     }
-    case PictureFormat::Pdf: EXPECT_EQ(pdfPageCount(contents(path)), 2); break;
+    case PictureFormat::Pdf: EXPECT_EQ(pdfPageCount(contents(path)), 1); break;
     case PictureFormat::Text:
       EXPECT_EQ(contents(path), pictures::boardText(painted->run.grid(), PictureKind::Puzzle));
       break;

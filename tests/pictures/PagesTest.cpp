@@ -87,8 +87,8 @@ TEST(PagesTest, PdfHasTwoA4PagesInTheMazesOrientation) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
-    EXPECT_EQ(pdfPageCount(pdf), 2);
-    EXPECT_EQ(pdf.count(c.mediaBox), 2);
+    EXPECT_EQ(pdfPageCount(pdf), 1) << "a puzzle's file holds the puzzle alone";
+    EXPECT_EQ(pdf.count(c.mediaBox), 1);
     EXPECT_TRUE(pdf.contains("/BaseFont /IPAGothic"));
   }
 }

@@ -122,7 +122,7 @@ TEST(RoomSvgTest, CircleHasArcsInAFewPaths) {
 
 // PDF and text: a PDF of two pages; text cannot show other rooms than square cells and says so,
 // leaving no file.
-TEST(RoomFileTest, PdfHasTwoPagesAndTextIsRefusedWithAReason) {
+TEST(RoomFileTest, PdfHasItsPagesAndTextIsRefusedWithAReason) {
   QTemporaryDir dir;
   const auto run = finishedRooms(Layout::hex(12, 8), "hunt-and-kill", 99);
   const MazeView view = MazeView::of(*run);
@@ -132,7 +132,15 @@ TEST(RoomFileTest, PdfHasTwoPagesAndTextIsRefusedWithAReason) {
             "");
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(pdfPageCount(file.readAll()), 2);
+  EXPECT_EQ(pdfPageCount(file.readAll()), 1);
+  const QString both = dir.filePath("both.pdf");
+  ASSERT_EQ(pictures::writePicture(view, both, pictures::PictureFormat::Pdf, PictureKind::Answer,
+                                   pictures::BoardLayout::kPitch, true)
+                .toStdString(),
+            "");
+  QFile bothFile(both);
+  ASSERT_TRUE(bothFile.open(QIODevice::ReadOnly));
+  EXPECT_EQ(pdfPageCount(bothFile.readAll()), 2);
 
   const QString text = dir.filePath("hex.txt");
   EXPECT_FALSE(
