@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/Main.h"
+#include "bench/MillionRooms.h"
 #include "maze/Layout.h"
 #include "maze/Method.h"
 #include "maze/Run.h"
@@ -49,13 +50,6 @@ void operator delete(void* p, size_t) noexcept { operator delete(p); }
 namespace {
 
 constexpr uint64_t kNumber = 20261214;
-
-// The circle with at least a million rooms: about 560 rings.
-maze::Layout millionRoomCircle() {
-  int32_t rings = 1;
-  while (maze::Layout::circle(rings).roomCount() < 1'000'000) ++rings;
-  return maze::Layout::circle(rings);
-}
 
 void wholeMaze(benchmark::State& state, const maze::Layout& layout, const char* id) {
   const maze::Method& method = *maze::methodNamed(id);

@@ -16,6 +16,7 @@
 #include "app/MainForm.h"
 #include "app/RunController.h"
 #include "bench/Main.h"
+#include "bench/MillionRooms.h"
 #include "maze/Method.h"
 #include "pictures/RoomFrame.h"
 #include "pictures/RoomPicture.h"
@@ -89,12 +90,6 @@ void millionRoomSvg(benchmark::State& state, maze::Layout layout) {
   }
   state.counters["rooms"] = layout.roomCount();
   state.counters["megabytes"] = static_cast<double>(bytes) / 1e6;
-}
-
-maze::Layout millionRoomCircle() {
-  int32_t rings = 1;
-  while (maze::Layout::circle(rings).roomCount() < 1'000'000) ++rings;
-  return maze::Layout::circle(rings);
 }
 
 }  // namespace

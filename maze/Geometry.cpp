@@ -146,14 +146,7 @@ std::vector<Side> Geometry::sides(int32_t room) const {
         Side s{ends[k].first, ends[k].second, false, -1, stepped(cell, ways[k])};
         const int32_t ni = i + kStepX[static_cast<size_t>(ways[k])];
         const int32_t nj = j + kStepY[static_cast<size_t>(ways[k])];
-        if (layout_.shape() == Shape::Square) {
-          if (ni >= 0 && nj >= 0 && ni < across_ && nj < down_) s.neighbour = ni + nj * across_;
-        } else if (layout_.mask().mask.has(ni, nj)) {
-          s.neighbour =
-              layout_.mask()
-                  .indexAt[static_cast<size_t>(ni) +
-                           static_cast<size_t>(nj) * static_cast<size_t>(layout_.mask().mask.cols)];
-        }
+        s.neighbour = squareAt(ni, nj);
         if (s.neighbour < 0) s.passage = {};
         out.push_back(s);
       }
@@ -255,6 +248,13 @@ std::vector<Vec> Geometry::outline(int32_t room, double step) const {
   return corners;
 }
 
+int32_t Geometry::squareAt(int32_t i, int32_t j) const {
+  if (layout_.shape() == Shape::Square)
+    return i >= 0 && j >= 0 && i < across_ && j < down_ ? i + j * across_ : -1;
+  const MaskedRooms rooms(noCells(), layout_);
+  return rooms.exists({i, j}) ? rooms.index({i, j}) : -1;
+}
+
 int32_t Geometry::roomAtCell(Point cell) const {
   const auto [first, second] = roomsOfCell(cell);
   return second < 0 ? first : -1;
@@ -271,15 +271,7 @@ std::pair<int32_t, int32_t> Geometry::roomsOfCell(Point cell) const {
       const int32_t x = cell.x - inset;
       const int32_t y = cell.y - inset;
       if (x < 0 || y < 0) return kNone;
-      const auto at = [&](int32_t i, int32_t j) -> int32_t {
-        if (layout_.shape() == Shape::Square)
-          return i >= 0 && j >= 0 && i < across_ && j < down_ ? i + j * across_ : -1;
-        return layout_.mask().mask.has(i, j)
-                   ? layout_.mask().indexAt[static_cast<size_t>(i) +
-                                            static_cast<size_t>(j) *
-                                                static_cast<size_t>(layout_.mask().mask.cols)]
-                   : -1;
-      };
+      const auto at = [this](int32_t i, int32_t j) { return squareAt(i, j); };
       const bool oddX = (x & 1) != 0;
       const bool oddY = (y & 1) != 0;
       if (oddX && oddY) return kNone;

@@ -60,6 +60,9 @@ class Geometry {
   int32_t roomAtCell(Point cell) const;
 
  private:
+  // A square or masked layout's room in column i, row j; -1 where it has none.
+  int32_t squareAt(int32_t i, int32_t j) const;
+
   Layout layout_;
   int32_t inset_;
   int32_t count_ = 0;
