@@ -19,6 +19,8 @@
 #include "cli/Options.h"
 #include "cli/Report.h"
 #include "maze/Compare.h"
+#include "maze/Ends.h"
+#include "maze/Hardest.h"
 #include "maze/Stats.h"
 #include "pictures/BoardText.h"
 #include "pictures/PictureFile.h"
@@ -117,7 +119,8 @@ class InterruptCatcher final {
 // A bar on standard error, redrawn when it moves; nothing when standard error is no terminal.
 class ProgressBar final {
  public:
-  ProgressBar() : shown_(isatty(STDERR_FILENO) == 1) {}
+  explicit ProgressBar(const char* doing = "comparing")
+      : doing_(doing), shown_(isatty(STDERR_FILENO) == 1) {}
   ~ProgressBar() {
     if (shown_ && drawn_ >= 0) std::fputs("\r\033[K", stderr);
   }
@@ -132,13 +135,14 @@ class ProgressBar final {
     const std::string bar =
         std::string(static_cast<size_t>(permille * kWidth / 1000), '#') +
         std::string(static_cast<size_t>(kWidth - permille * kWidth / 1000), '.');
-    std::fprintf(stderr, "\rmazegen: comparing [%s] %3lld%% (%lld of %lld mazes)", bar.c_str(),
+    std::fprintf(stderr, "\rmazegen: %s [%s] %3lld%% (%lld of %lld mazes)", doing_, bar.c_str(),
                  static_cast<long long>(permille / 10), static_cast<long long>(done),
                  static_cast<long long>(total));
     std::fflush(stderr);
   }
 
  private:
+  const char* doing_;
   bool shown_;
   int64_t drawn_ = -1;
 };
@@ -189,6 +193,31 @@ int compare(const MazegenOptions& o) {
              : 1;
 }
 
+// The number of the hardest of the mazes the options ask to try, said with its figures; nothing
+// when interrupted.
+std::optional<uint64_t> findHardest(const MazegenOptions& o, const maze::Layout& layout,
+                                    uint64_t first) {
+  const maze::HardestRequest request{o.method, layout, o.puzzle, first, *o.hardest};
+  maze::HardestMaze found;
+  {
+    const InterruptCatcher catcher;
+    ProgressBar bar("searching");
+    found = maze::findHardest(request, interrupted,
+                              [&bar](int64_t done, int64_t total) { bar.show(done, total); });
+  }
+  if (interrupted.load()) {
+    say("interrupted");
+    std::signal(SIGINT, SIG_DFL);
+    std::raise(SIGINT);
+    return std::nullopt;
+  }
+  say("number " + std::to_string(found.number) + ": the hardest of " +
+      std::to_string(first) + " to " + std::to_string(first + static_cast<uint64_t>(*o.hardest) - 1) +
+      ", route " + std::to_string(found.route) + " cells, " + std::to_string(found.deadEnds) +
+      " dead ends");
+  return found.number;
+}
+
 int generate(const MazegenOptions& o) {
   if (!memoryFor(o)) return 1;
   std::unique_ptr<QGuiApplication> app;
@@ -201,9 +230,23 @@ int generate(const MazegenOptions& o) {
     say("not enough memory for " + sizeText(o));
     return 1;
   }
+  for (const maze::RoomSpot* end : {&o.puzzle.start, &o.puzzle.goal}) {
+    if (!o.givenEnds || maze::roomCellAt(run->grid(), *layout, o.method->ends.inset, *end)) continue;
+    say("end " + std::to_string(end->x) + "," + std::to_string(end->y) + " is no room of " +
+        sizeText(o));
+    return 2;
+  }
   maze::SeedSource numbers;
-  const uint64_t number = o.number ? *o.number : maze::freshMazeNumber(numbers);
-  if (!o.number) say("number " + std::to_string(number));
+  uint64_t number = o.number ? *o.number : maze::freshMazeNumber(numbers);
+  if (o.hardest) {
+    if (!o.number) number = std::min(number, maze::kMaxMazeNumber - static_cast<uint64_t>(*o.hardest) + 1);
+    const auto hardest = findHardest(o, *layout, number);
+    if (!hardest) return 130;
+    number = *hardest;
+  } else if (!o.number) {
+    say("number " + std::to_string(number));
+  }
+  run->setPuzzle(o.puzzle);
   runToEnd(*run, *o.method, number);
   // Every square grid mazegen takes holds a maze; another arrangement that holds none is refused
   // rather than written empty.

@@ -200,6 +200,89 @@ std::string applyCompare(MazegenOptions& o, std::string_view value) {
   return "";
 }
 
+std::string applyBraid(MazegenOptions& o, std::string_view value) {
+  const auto percent = parseDecimal(value, maze::PuzzleOptions::kMaxBraid);
+  if (!percent) return "braid " + quoted(value) + " is not 0 to 100 percent";
+  o.puzzle.braid = static_cast<int>(*percent);
+  return "";
+}
+
+// "X,Y" as two room coordinates.
+std::optional<maze::RoomSpot> parseSpot(std::string_view text) {
+  const size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const auto x = parseDecimal(text.substr(0, comma), MazegenOptions::kMaxSide);
+  const auto y = parseDecimal(text.substr(comma + 1), MazegenOptions::kMaxSide);
+  if (!x || !y) return std::nullopt;
+  return maze::RoomSpot{static_cast<int32_t>(*x), static_cast<int32_t>(*y)};
+}
+
+std::string applyEnds(MazegenOptions& o, std::string_view value) {
+  constexpr std::pair<const char*, maze::EndsChoice> kChoices[] = {
+      {"corners", maze::EndsChoice::Corners},
+      {"farthest", maze::EndsChoice::Farthest},
+      {"border", maze::EndsChoice::Border}};
+  for (const auto& [name, choice] : kChoices) {
+    if (value != name) continue;
+    o.puzzle.ends = choice;
+    return "";
+  }
+  const size_t colon = value.find(':');
+  const auto start = parseSpot(value.substr(0, colon));
+  const auto goal = colon == std::string_view::npos ? std::nullopt
+                                                    : parseSpot(value.substr(colon + 1));
+  if (!start || !goal)
+    return "ends " + quoted(value) + " are not corners, farthest, border or X1,Y1:X2,Y2";
+  if (*start == *goal) return "ends " + std::string(value) + " are one room; a route needs two";
+  o.puzzle.ends = maze::EndsChoice::Given;
+  o.puzzle.start = *start;
+  o.puzzle.goal = *goal;
+  o.givenEnds = true;
+  return "";
+}
+
+std::string applyOpenings(MazegenOptions& o, std::string_view) {
+  o.puzzle.openings = true;
+  return "";
+}
+
+std::string applyHardest(MazegenOptions& o, std::string_view value) {
+  const auto count = parseDecimal(value, MazegenOptions::kMaxHardest);
+  if (!count || *count == 0)
+    return "number of mazes " + quoted(value) + " is not 1 to " +
+           std::to_string(MazegenOptions::kMaxHardest);
+  o.hardest = static_cast<int32_t>(*count);
+  return "";
+}
+
+std::string applyBook(MazegenOptions& o, std::string_view value) {
+  const auto count = parseDecimal(value, MazegenOptions::kMaxBook);
+  if (!count || *count == 0)
+    return "number of puzzles " + quoted(value) + " is not 1 to " +
+           std::to_string(MazegenOptions::kMaxBook);
+  o.book = static_cast<int32_t>(*count);
+  return "";
+}
+
+std::string applyPerPage(MazegenOptions& o, std::string_view value) {
+  if (value != "1" && value != "2" && value != "4" && value != "6")
+    return "per page " + quoted(value) + " is not 1, 2, 4 or 6";
+  o.perPage = value[0] - '0';
+  return "";
+}
+
+std::string applyPaper(MazegenOptions& o, std::string_view value) {
+  if (value != "A4" && value != "B5" && value != "Letter")
+    return "paper " + quoted(value) + " is not A4, B5 or Letter";
+  o.paper = QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size()));
+  return "";
+}
+
+std::string applyTitle(MazegenOptions& o, std::string_view value) {
+  o.title = QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()));
+  return "";
+}
+
 constexpr OptionRow kOptions[] = {
     {"-m", "--method", "METHOD", applyMethod, "生成法: %1 (日本語の名前でも可)"},
     {"-s", "--size", "COLSxROWS", applySize,
@@ -226,6 +309,22 @@ constexpr OptionRow kOptions[] = {
     {nullptr, "--json", nullptr, applyJson, "--stats と --compare の結果を JSON で出します"},
     {nullptr, "--compare", "N", applyCompare,
      "すべての生成法で N 個ずつ迷路を作り、統計の平均と標準偏差を表にします"},
+    {nullptr, "--braid", "PERCENT", applyBraid,
+     "行き止まりをこの割合 (0 から 100) だけ開けて、ループのある迷路にします。"
+     "解答は最短経路です"},
+    {nullptr, "--ends", "corners|farthest|border|X1,Y1:X2,Y2", applyEnds,
+     "経路の両端: corners (角から角、既定)、farthest (いちばん遠い二部屋)、border (外周の"
+     "二部屋を乱数で)、X1,Y1:X2,Y2 (部屋の列と行、0 から。円では輪の中の位置と輪)"},
+    {nullptr, "--openings", nullptr, applyOpenings,
+     "両端の外壁に出入口を開け、S と G の印を付けます"},
+    {nullptr, "--hardest", "N", applyHardest,
+     "-n の番号から N 個の迷路を作り、経路がいちばん長いもの (同じなら行き止まりの少ない"
+     "もの) を選んでその番号を標準エラーに出します"},
+    {nullptr, "--book", "N", applyBook,
+     "N 問の問題集を -o の PDF に作ります。番号は -n から順に、解答は後ろにまとめます"},
+    {nullptr, "--per-page", "1|2|4|6", applyPerPage, "問題集の 1 ページの問題数 (既定 1)"},
+    {nullptr, "--paper", "A4|B5|Letter", applyPaper, "問題集の用紙 (既定 A4)"},
+    {nullptr, "--title", "TEXT", applyTitle, "問題集の各ページの見出し"},
 };
 
 const OptionRow* findOption(std::string_view arg) {
@@ -291,7 +390,32 @@ std::string checkCompare(MazegenOptions& o) {
   return "";
 }
 
+// The booklet's and the search's options, and what goes with them.
+std::string checkPuzzles(MazegenOptions& o) {
+  const bool bookOptions = o.perPage != 0 || !o.paper.isEmpty() || !o.title.isEmpty();
+  if (bookOptions && !o.book) return "--per-page, --paper and --title go with --book";
+  if (o.hardest && o.book) return "--hardest and --book do not go together";
+  if (o.compare && (o.hardest || o.book)) return "--compare does not go with --hardest or --book";
+  if (o.compare && o.puzzle != maze::PuzzleOptions{})
+    return "--compare makes perfect mazes corner to corner: no --braid, --ends or --openings";
+  const uint64_t first = o.number.value_or(0);
+  if (const auto count = o.hardest ? o.hardest : o.book;
+      count && o.number && first + static_cast<uint64_t>(*count) - 1 > maze::kMaxMazeNumber)
+    return "maze numbers " + std::to_string(first) + " to " +
+           std::to_string(first + static_cast<uint64_t>(*count) - 1) + " go beyond " +
+           std::to_string(maze::kMaxMazeNumber);
+  if (!o.book) return "";
+  if (o.puzzlePath.isEmpty() || pictures::formatOf(o.puzzlePath) != pictures::PictureFormat::Pdf)
+    return "--book writes a PDF: -o FILE.pdf";
+  if (!o.answerPath.isEmpty()) return "--book puts the answers at its back: no -a";
+  if (o.stats) return "--book and --stats do not go together";
+  if (o.perPage == 0) o.perPage = 1;
+  if (o.paper.isEmpty()) o.paper = QStringLiteral("A4");
+  return "";
+}
+
 std::string checkComplete(MazegenOptions& o) {
+  if (std::string error = checkPuzzles(o); !error.empty()) return error;
   if (o.compare) return checkCompare(o);
   if (!o.method) return "no method: -m " + methodIds();
   if (std::string error = checkMethod(o); !error.empty()) return error;
@@ -370,6 +494,10 @@ std::unique_ptr<common::CommandLine> mazegenCommandLine() {
           "迷路を作り、その画像や統計を出します。画面は要りません。\n"
           "  mazegen -m METHOD -s COLSxROWS [-n NUMBER] [-o FILE] [-a FILE] [--cell PX] "
           "[--stats [--json]]\n"
+          "          [--braid PERCENT] [--ends corners|farthest|border|X1,Y1:X2,Y2] [--openings] "
+          "[--hardest N]\n"
+          "  mazegen --book N -o FILE.pdf -m METHOD -s COLSxROWS [-n NUMBER] [--per-page 1|2|4|6] "
+          "[--paper A4|B5|Letter] [--title TEXT]\n"
           "          [--shape hex|triangle|circle | --mask FILE | --text TEXT] "
           "[--walls cells|lines]\n"
           "  mazegen --compare N [-s COLSxROWS] [-n NUMBER] [--json] "

@@ -11,6 +11,7 @@
 #include "common/CommandLine.h"
 #include "maze/Layout.h"
 #include "maze/Method.h"
+#include "maze/Puzzle.h"
 #include "pictures/BoardPainter.h"
 
 namespace cli {
@@ -35,6 +36,17 @@ struct MazegenOptions {
   bool json = false;       // the statistics or the comparison as JSON
   // Mazes of each method to compare, numbered from number (1 when not given), instead of a maze.
   std::optional<int32_t> compare;
+  // Loops, where the route runs and doors in the outer wall.
+  maze::PuzzleOptions puzzle;
+  bool givenEnds = false;  // --ends X1,Y1:X2,Y2, checked against the arrangement once made
+  // Numbers to try from number on, keeping the hardest maze.
+  std::optional<int32_t> hardest;
+  // A booklet of so many puzzles into puzzlePath (a PDF), numbered from number on, answers at
+  // the back; per page, the paper and a title line.
+  std::optional<int32_t> book;
+  int perPage = 0;  // 0: not given (1)
+  QString paper;    // empty: not given (A4)
+  QString title;
 
   static constexpr int32_t kMaxSide = 16383;
   // The least a grid holds is six cells a side: three rooms, or four rings (seven rows).
@@ -46,6 +58,8 @@ struct MazegenOptions {
   static constexpr int32_t kMaxCompare = 100000;
   static constexpr int32_t kCompareCols = 59;  // the designed window's grid
   static constexpr int32_t kCompareRows = 37;
+  static constexpr int32_t kMaxHardest = 100000;
+  static constexpr int32_t kMaxBook = 1000;
 };
 
 // The options, or a one-line reason why they are not usable.

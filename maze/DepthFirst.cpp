@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "maze/Rooms.h"
-#include "maze/Shapes.h"
-#include "maze/Solver.h"
+#include "maze/SearchOn.h"
 
 namespace maze {
 
@@ -141,18 +139,8 @@ std::unique_ptr<Solver> makeDepthFirst(Grid& grid, Point start, Point goal) {
   return std::make_unique<DepthFirst<SquareCells>>(grid, Layout{}, start, goal);
 }
 
-// Square boards are searched cell by cell, as they always were; the other arrangements room by
-// room through their passages.
 std::unique_ptr<Solver> makeDepthFirst(Grid& grid, const Layout& layout, Point start, Point goal) {
-  switch (layout.shape()) {
-    case Shape::Hex: return std::make_unique<DepthFirst<HexRooms>>(grid, layout, start, goal);
-    case Shape::Triangle:
-      return std::make_unique<DepthFirst<TriangleRooms>>(grid, layout, start, goal);
-    case Shape::Circle: return std::make_unique<DepthFirst<CircleRooms>>(grid, layout, start, goal);
-    case Shape::Masked: return std::make_unique<DepthFirst<MaskedRooms>>(grid, layout, start, goal);
-    case Shape::Square: break;
-  }
-  return makeDepthFirst(grid, start, goal);
+  return searchOn<DepthFirst>(grid, layout, start, goal);
 }
 
 }  // namespace maze

@@ -11,8 +11,8 @@
 namespace maze {
 
 // What the next step of a run does: nothing (no run, or a finished one), one unit of the
-// generation method's work, or the route search.
-enum class Phase : uint8_t { Idle, Generating, Solving };
+// generation method's work, one dead end opened into a loop, or the route search.
+enum class Phase : uint8_t { Idle, Generating, Solving, Braiding };
 
 // Where a run stands between two steps: its phase, its cursor and the goal of its route.
 struct RunState {

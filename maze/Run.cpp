@@ -10,10 +10,14 @@ void Run::layOut(const Layout& layout) {
   layout_ = layout;
   grid_.reset(layout.cols(), layout.rows());
   cursor_ = goal_ = {};
+  ends_ = {};
 }
 
 void Run::clear() {
   generator_.reset();
+  braider_.reset();
+  loops_ = false;
+  opened_ = deadEndsBefore_ = 0;
   search_.reset();
   history_.clear();
   method_ = nullptr;
@@ -37,6 +41,7 @@ bool Run::start(const Method& method, uint64_t number) {
   }
   phase_ = Phase::Generating;
   cursor_ = generator_->cursor();
+  ends_ = corners();
   return true;
 }
 
@@ -85,6 +90,8 @@ bool Run::advance() {
   }
   if (phase_ == Phase::Generating)
     generate(record);
+  else if (phase_ == Phase::Braiding)
+    braid(record);
   else
     search();
   if (record) {
@@ -114,23 +121,66 @@ void Run::generate(bool recorded) {
 
 void Run::finishGeneration() {
   generator_.reset();
-  const bool square = layout_.shape() == Shape::Square;
-  cursor_ = square ? method_->ends.start(grid_) : layout_.start();
-  goal_ = square ? method_->ends.goal(grid_) : layout_.goal();
+  if (puzzle_.braid > 0) {
+    braider_ = makeBraider(grid_, layout_, method_->ends.inset, random_, puzzle_.braid);
+    deadEndsBefore_ = braider_->deadEnds();
+    if (braider_->target() > 0) {
+      phase_ = Phase::Braiding;
+      return;
+    }
+    braider_.reset();
+  }
+  placeEnds();
+}
+
+void Run::braid(bool recorded) {
+  bool done = braider_->step();
+  if (!animated_ && !recorded) {
+    while (!done) {
+      ++calls_;
+      done = braider_->step();
+    }
+  }
+  cursor_ = braider_->cursor();
+  opened_ = braider_->removed();
+  if (!done) return;
+  loops_ = opened_ > 0;
+  braider_.reset();
+  placeEnds();
+}
+
+Ends Run::corners() const {
+  if (layout_.shape() != Shape::Square) return {layout_.start(), layout_.goal()};
+  return {method_->ends.start(grid_), method_->ends.goal(grid_)};
+}
+
+void Run::placeEnds() {
+  const Ends ends =
+      chooseEnds(grid_, layout_, method_->ends.inset, corners(), puzzle_, random_);
+  ends_ = ends;
+  cursor_ = ends.start;
+  goal_ = ends.goal;
   phase_ = Phase::Solving;
 }
 
 void Run::search() {
   if (search_ || (watchedSearch_ && animated_)) {
-    if (!search_) search_ = makeDepthFirst(grid_, layout_, cursor_, goal_);
+    if (!search_) search_ = makeSearch();
     const bool ended = search_->step();
     cursor_ = search_->cursor();
     if (!ended) return;
     search_.reset();
   } else {
-    makeDepthFirst(grid_, layout_, cursor_, goal_)->solve();
+    makeSearch()->solve();
   }
   phase_ = Phase::Idle;
+}
+
+// A perfect maze has one route, which the depth-first search finds as it always has; with loops
+// the answer is a shortest route.
+std::unique_ptr<Solver> Run::makeSearch() {
+  return loops_ ? makeBreadthFirst(grid_, layout_, cursor_, goal_)
+                : makeDepthFirst(grid_, layout_, cursor_, goal_);
 }
 
 void Run::setState(const RunState& s) {

@@ -3,21 +3,24 @@
 #include <cstdint>
 #include <memory>
 
+#include "maze/Braid.h"
 #include "maze/Cell.h"
+#include "maze/Ends.h"
 #include "maze/Generator.h"
 #include "maze/Grid.h"
 #include "maze/History.h"
 #include "maze/Layout.h"
 #include "maze/Method.h"
+#include "maze/Puzzle.h"
 #include "maze/Random.h"
 #include "maze/Solver.h"
 
 namespace maze {
 
 // One maze being made on a grid: the method and maze number it was started with, the random
-// source the number pins, the generator, then the route search, and the history of its steps. A
-// step is one phase: the start pattern, one unit of the method's work, or the search (at once, or
-// one move when the search is watched). Nothing here knows of timers, speeds or pixels: the
+// source the number pins, the generator, the loops a maze maker asked for, then the route search,
+// and the history of its steps. A step is one phase: the start pattern, one unit of the method's
+// work, one dead end opened, or the search (at once, or one move when the search is watched). Nothing here knows of timers, speeds or pixels: the
 // window, mazegen, the comparison, the tests and the benchmarks drive the same run, so a maze
 // number means the same maze everywhere.
 class Run {
@@ -48,6 +51,11 @@ class Run {
   // The search one move per step while animated, for a learner to watch.
   void setWatchedSearch(bool on) { watchedSearch_ = on; }
   bool watchedSearch() const { return watchedSearch_; }
+  // Loops, ends and doors for the runs started from now on. The loops are opened after the
+  // method has finished and before the ends are placed, from the same random source, so a
+  // maze number and these options make one maze; the defaults leave every maze as it was.
+  void setPuzzle(const PuzzleOptions& options) { puzzle_ = options; }
+  const PuzzleOptions& puzzle() const { return puzzle_; }
 
   // Starts the method with the maze number: pins the random source to the number and lays the
   // start pattern, the run's first step. False, with no run, where the grid cannot hold a maze
@@ -72,6 +80,13 @@ class Run {
   Phase phase() const { return phase_; }
   Point cursor() const { return cursor_; }
   Point goal() const { return goal_; }
+  // Where the route runs, once the maze is finished; before that, the arrangement's corners.
+  Ends ends() const { return ends_; }
+  // Whether the route was searched on a maze with loops, breadth-first for a shortest route.
+  bool hasLoops() const { return loops_; }
+  // The dead ends the braiding opened into loops, and how many there were.
+  int64_t loopsOpened() const { return opened_; }
+  int64_t deadEndsBefore() const { return deadEndsBefore_; }
   RunState state() const { return {phase_, cursor_, goal_}; }
   const Method* method() const { return method_; }
   uint64_t number() const { return number_; }
@@ -105,7 +120,11 @@ class Run {
   bool advance();
   void generate(bool recorded);
   void search();
+  std::unique_ptr<Solver> makeSearch();
   void finishGeneration();
+  void braid(bool recorded);
+  void placeEnds();
+  Ends corners() const;
   void redo();
   void undo();
   void setState(const RunState& s);
@@ -116,7 +135,13 @@ class Run {
   History history_;
   Recorder recorder_{history_};
   std::unique_ptr<Generator> generator_;
+  std::unique_ptr<Braider> braider_;
   std::unique_ptr<Solver> search_;  // the watched search under way
+  PuzzleOptions puzzle_;
+  Ends ends_;
+  bool loops_ = false;
+  int64_t opened_ = 0;
+  int64_t deadEndsBefore_ = 0;
   const Method* method_ = nullptr;
   uint64_t number_ = 0;
   Phase phase_ = Phase::Idle;

@@ -363,4 +363,11 @@ decltype(auto) withRooms(G& grid, const Layout& layout, F&& f) {
   return f(SquareRooms(grid, 1));
 }
 
+// The same, a square layout's rooms `inset` from the edge, where the method laid them.
+template <class G, class F>
+decltype(auto) withRooms(G& grid, const Layout& layout, int32_t inset, F&& f) {
+  if (layout.shape() == Shape::Square) return f(SquareRooms(grid, inset));
+  return withRooms(grid, layout, std::forward<F>(f));
+}
+
 }  // namespace maze

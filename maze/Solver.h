@@ -30,5 +30,10 @@ class Solver {
 std::unique_ptr<Solver> makeDepthFirst(Grid& grid, Point start, Point goal);
 // The same over the layout's arrangement, start and goal given by their room cells.
 std::unique_ptr<Solver> makeDepthFirst(Grid& grid, const Layout& layout, Point start, Point goal);
+// Breadth-first over the layout's arrangement: the route it paints is a shortest one, which on a
+// maze with loops the depth-first search does not promise. Watched, the rooms it has reached show
+// as tried, a wave spreading from the start.
+std::unique_ptr<Solver> makeBreadthFirst(Grid& grid, const Layout& layout, Point start,
+                                         Point goal);
 
 }  // namespace maze

@@ -1,0 +1,120 @@
+// The route search for mazes with loops: breadth-first from the start, a level at a time, so the
+// route it paints is a shortest one. The rooms it has reached are kept as the direction back to
+// the room they were reached from, and the queue in a list, so any board size is safe.
+#include <cstdint>
+#include <vector>
+
+#include "maze/SearchOn.h"
+
+namespace maze {
+
+namespace {
+
+template <Arrangement R>
+class BreadthFirst final : public Solver {
+  using Room = typename R::Room;
+  static constexpr int8_t kUnreached = -1;
+  static constexpr int8_t kStart = -2;
+
+ public:
+  BreadthFirst(Grid& grid, const Layout& layout, Point start, Point goal)
+      : rooms_(grid, layout), start_(rooms_.roomOf(start)), goal_(rooms_.roomOf(goal)) {}
+
+  void solve() override {
+    begin();
+    while (!done_) expand(false);
+    finish();
+  }
+
+  // One room taken from the queue per step, marked tried for the learner to watch the wave
+  // spread; the end opens every tried room again and paints the route.
+  bool step() override {
+    begin();
+    if (!done_) expand(true);
+    if (!done_) return false;
+    finish();
+    return true;
+  }
+
+  Point cursor() const override { return rooms_.cellOf(at_); }
+
+ private:
+  void begin() {
+    if (begun_) return;
+    begun_ = true;
+    at_ = start_;
+    if (!rooms_.exists(start_) || !rooms_.exists(goal_) || rooms_.room(start_) != Cell::Open) {
+      done_ = true;
+      return;
+    }
+    from_.assign(static_cast<size_t>(rooms_.count()), kUnreached);
+    from_[slot(start_)] = kStart;
+    queue_.push_back(rooms_.index(start_));
+    done_ = start_ == goal_;
+    found_ = done_;
+  }
+
+  void expand(bool watched) {
+    if (head_ >= queue_.size()) {
+      done_ = true;
+      return;
+    }
+    at_ = rooms_.roomAt(queue_[head_++]);
+    if (watched) rooms_.setRoom(at_, Cell::Tried);
+    for (int d = 0; d < rooms_.directions(); ++d) {
+      const Room next = rooms_.neighbour(at_, d);
+      if (!rooms_.exists(next) || rooms_.passage(at_, d) != Cell::Open ||
+          rooms_.room(next) != Cell::Open || from_[slot(next)] != kUnreached)
+        continue;
+      from_[slot(next)] = static_cast<int8_t>(rooms_.opposite(at_, d));
+      if (next == goal_) {
+        found_ = done_ = true;
+        return;
+      }
+      queue_.push_back(rooms_.index(next));
+    }
+  }
+
+  void finish() {
+    for (size_t k = 0; k < head_; ++k) {
+      const Room tried = rooms_.roomAt(queue_[k]);
+      if (rooms_.room(tried) == Cell::Tried) rooms_.setRoom(tried, Cell::Open);
+    }
+    if (found_) {
+      Room room = goal_;
+      for (;;) {
+        rooms_.setRoom(room, Cell::Route);
+        const int8_t back = from_.empty() ? kStart : from_[slot(room)];
+        if (back == kStart) break;
+        rooms_.setPassage(room, back, Cell::Route);
+        room = rooms_.neighbour(room, back);
+      }
+    }
+    at_ = start_;
+    std::vector<int8_t>().swap(from_);
+    std::vector<int32_t>().swap(queue_);
+    head_ = 0;
+  }
+
+  size_t slot(Room room) const { return static_cast<size_t>(rooms_.index(room)); }
+
+  R rooms_;
+  Room start_;
+  Room goal_;
+  Room at_{};
+  bool begun_ = false;
+  bool done_ = false;
+  bool found_ = false;
+  std::vector<int8_t> from_;  // per room: the direction back towards the start
+  std::vector<int32_t> queue_;
+  size_t head_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Solver> makeBreadthFirst(Grid& grid, const Layout& layout, Point start,
+                                         Point goal) {
+  return searchOn<BreadthFirst>(grid, layout, start, goal);
+}
+
+}  // namespace maze

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "maze/Cell.h"
+#include "maze/Grid.h"
+#include "maze/Layout.h"
+#include "maze/Puzzle.h"
+#include "maze/Random.h"
+
+namespace maze {
+
+// The room cells a route runs between.
+struct Ends {
+  Point start;
+  Point goal;
+  bool operator==(const Ends&) const = default;
+};
+
+// Where the finished maze on the grid gets its route, as the options choose: its corners (given,
+// as the method or layout has them), the two rooms farthest apart, two random rooms of the outer
+// wall, or two given ones. A square layout's rooms lie `inset` from the edge. Only Border draws
+// from the random source. Given rooms that the maze does not have fall back to the corners.
+Ends chooseEnds(const Grid& grid, const Layout& layout, int32_t inset, Ends corners,
+                const PuzzleOptions& options, Random& random);
+
+// The room cell at a spot of the arrangement, if it has that room.
+std::optional<Point> roomCellAt(const Grid& grid, const Layout& layout, int32_t inset,
+                                RoomSpot spot);
+
+// Per room, in the arrangement's order, whether a side of it is the maze's outer wall.
+std::vector<bool> outerRooms(const Layout& layout, int32_t inset);
+
+}  // namespace maze
