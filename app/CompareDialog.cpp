@@ -69,7 +69,7 @@ CompareDialog::CompareDialog(const maze::Layout& layout, uint64_t firstNumber, Q
   auto* controls = new QHBoxLayout;
   const QString board = layout.shape() == maze::Shape::Square
                             ? QStringLiteral("%1×%2 のマス").arg(layout.cols()).arg(layout.rows())
-                            : pictures::sizeText({nullptr, nullptr, 0, {}, layout, false});
+                            : pictures::sizeText(pictures::MazeView::ofGrid(nullptr, layout));
   controls->addWidget(new QLabel(QStringLiteral("%1で、各生成法の迷路を").arg(board), this));
   controls->addWidget(count_);
   controls->addWidget(new QLabel(QStringLiteral("個ずつ"), this));

@@ -70,15 +70,26 @@ QString saveBoardPictureTo(const MazeView& view, const QString& path, const Save
 void saveBoardPicture(QWidget& window, const MazeView& view) {
   QStringList filters;
   for (const SaveChoice& choice : kChoices) filters << saveFilter(choice);
-  QString filter = filters.front();
-  const QString suggested =
-      QDir(lastFolder()).filePath(pictures::pictureName(view, kChoices[0].format));
-  const QString path =
-      QFileDialog::getSaveFileName(&window, QStringLiteral("迷路の画像を保存"), suggested,
-                                   filters.join(QStringLiteral(";;")), &filter);
+  QFileDialog dialog(&window, QStringLiteral("迷路の画像を保存"), lastFolder(),
+                     filters.join(QStringLiteral(";;")));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  const auto nameFor = [&view](const SaveChoice& c) {
+    return pictures::pictureName(view, c.format, c.kind, c.bothPages);
+  };
+  QString offered = nameFor(kChoices[0]);
+  dialog.selectFile(QDir(lastFolder()).filePath(offered));
+  // Another type offers its own name, the answer's not the puzzle's; a name the user typed stays.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+    if (QFileInfo(dialog.selectedFiles().value(0)).fileName() != offered) return;
+    offered = nameFor(saveChoiceFor(filter));
+    dialog.selectFile(offered);
+  });
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  const QString path = accepted ? dialog.selectedFiles().value(0) : QString();
   if (!path.isEmpty()) {
     lastFolder() = QFileInfo(path).absolutePath();
-    const QString error = saveBoardPictureTo(view, path, saveChoiceFor(filter));
+    const QString error =
+        saveBoardPictureTo(view, path, saveChoiceFor(dialog.selectedNameFilter()));
     if (!error.isEmpty())
       QMessageBox::warning(&window, titleOf(view),
                            QStringLiteral("%1 を保存できませんでした。\n%2").arg(path, error));

@@ -15,6 +15,7 @@
 #include "app/MaskDialogs.h"
 #include "app/NumberDialog.h"
 #include "app/PictureActions.h"
+#include "app/PuzzleActions.h"
 #include "app/RunController.h"
 #include "app/StatsDialog.h"
 #include "maze/Method.h"
@@ -176,6 +177,7 @@ RunActions::RunActions(RunController& controller, BoardView& board, QWidget& win
   menu_->addSeparator();
   addShapes();
   addWalls();
+  puzzles_ = new PuzzleActions(controller_, window_, *menu_);
   connect(menu_, &QMenu::aboutToShow, this, [this] {
     standing_->setText(standingText(controller_));
     update();

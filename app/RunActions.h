@@ -14,6 +14,7 @@ class QWidget;
 namespace app {
 
 class BoardView;
+class PuzzleActions;
 class RunController;
 
 // "穴掘り法 · 59×37 · 迷路番号 3141592653 · 412 手目 · 一時停止中"; other shapes give theirs,
@@ -43,6 +44,8 @@ class RunActions final : public QObject {
   QMenu* shapes() const { return shapes_; }
   // How saved pictures and print draw walls: as cells (マス) or as lines (線).
   QMenu* walls() const { return walls_; }
+  // Loops, ends and doors, the hardest maze and the booklet.
+  PuzzleActions& puzzles() const { return *puzzles_; }
 
   // Brings every action's enabled state, and the menu's first line while it is open, up to date
   // with the run; called whenever the run changes.
@@ -68,6 +71,7 @@ class RunActions final : public QObject {
   QMenu* walls_ = nullptr;
   QAction* cellWalls_ = nullptr;
   QAction* lineWalls_ = nullptr;
+  PuzzleActions* puzzles_ = nullptr;
 };
 
 }  // namespace app

@@ -151,6 +151,11 @@ void RunController::setThinWalls(bool on) {
   showChanges();
 }
 
+void RunController::setPuzzle(const maze::PuzzleOptions& options) {
+  run_.setPuzzle(options);
+  showChanges();
+}
+
 void RunController::pause() {
   if (!run_.hasRun()) return;
   timer_->setActive(false);

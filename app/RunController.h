@@ -73,6 +73,8 @@ class RunController final : public QObject {
   // Whether the method can be started on the board: not every method works on every shape.
   bool canStart(const maze::Method& method) const { return method.worksOn(shape_); }
   bool thinWalls() const { return thinWalls_; }
+  // What the next maze will be made with.
+  const maze::PuzzleOptions& puzzle() const { return run_.nextPuzzle(); }
   Standing standing() const;
   bool paused() const { return paused_; }
   bool noWait() const { return noWait_; }
@@ -120,6 +122,8 @@ class RunController final : public QObject {
   void setMaskLayout(maze::Mask mask, MaskSource source = {});
   // Walls as cells or as thin lines in saved pictures and print; the board keeps its cells.
   void setThinWalls(bool on);
+  // Loops, ends and doors for the mazes started from now on; the one on the board stays as made.
+  void setPuzzle(const maze::PuzzleOptions& options);
 
  signals:
   void changed();

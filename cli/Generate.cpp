@@ -1,13 +1,16 @@
 #include "cli/Generate.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "cli/Console.h"
 #include "masks/Mask.h"
 #include "maze/Stats.h"
+#include "pictures/Booklet.h"
 #include "pictures/PictureFile.h"
 
 namespace cli {
@@ -52,6 +55,23 @@ Arrangement arrangementOf(const MazegenOptions& o) {
   a.pieces = mask->pieces;
   a.layout = maze::Layout::masked(mask->mask);
   return a;
+}
+
+std::optional<maze::Layout> arrange(const MazegenOptions& o) {
+  const Arrangement arranged = arrangementOf(o);
+  if (!arranged.layout) {
+    say(arranged.error);
+    return std::nullopt;
+  }
+  const int32_t rooms = arranged.layout->roomCount();
+  if (o.shape == maze::Shape::Masked && rooms < 2) {
+    say("the mask keeps one room only at " + sizeText(o) + "; a maze needs two");
+    return std::nullopt;
+  }
+  if (arranged.pieces > 1)
+    say("the mask falls into " + std::to_string(arranged.pieces) + " pieces; the largest, of " +
+        std::to_string(rooms) + " rooms, is used");
+  return arranged.layout;
 }
 
 void runToEnd(maze::Run& run, const maze::Method& method, uint64_t number) {
@@ -116,6 +136,11 @@ uint64_t bytesNeeded(const MazegenOptions& o) {
     return static_cast<uint64_t>(workers * cells * (kRunBytesPerCell + kStatsBytesPerCell) +
                                  results);
   }
+  // A booklet makes its mazes one at a time, and its PDF holds the page under way.
+  if (o.book) {
+    const int onPage = std::max(o.perPage, pictures::answersPerPage(o.perPage));
+    return static_cast<uint64_t>(cells * (kRunBytesPerCell + onPage * kPdfBytesPerCell));
+  }
   // The pictures are made one after the other; only the larger is held at any time.
   const double picture =
       std::max(pictureBytes(o.puzzlePath, o, cells), pictureBytes(o.answerPath, o, cells));
@@ -134,6 +159,25 @@ std::optional<uint64_t> memoryAvailable() {
     }
   }
   return std::nullopt;
+}
+
+namespace {
+
+std::string gib(uint64_t bytes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f GiB", static_cast<double>(bytes) / (1 << 30));
+  return text;
+}
+
+}  // namespace
+
+bool memoryFor(const MazegenOptions& o) {
+  const uint64_t needed = bytesNeeded(o);
+  const auto available = memoryAvailable();
+  if (!available || needed <= *available) return true;
+  say(sizeText(o) + " needs about " + gib(needed) + " of memory, and " + gib(*available) +
+      " is available");
+  return false;
 }
 
 }  // namespace cli

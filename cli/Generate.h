@@ -26,6 +26,9 @@ struct Arrangement {
   int32_t pieces = 1;                  // of a mask: the pieces its dark parts fell into
 };
 Arrangement arrangementOf(const MazegenOptions& options);
+// The same, its mask's reason or pieces said; nothing when it cannot be made or a mask keeps one
+// room only.
+std::optional<maze::Layout> arrange(const MazegenOptions& options);
 // Runs the method with the number to its end at once, as the window does at the speed bar's
 // left end: the same maze the window shows for that number on a board of this grid.
 void runToEnd(maze::Run& run, const maze::Method& method, uint64_t number);
@@ -41,5 +44,7 @@ uint64_t bytesNeeded(const MazegenOptions& options);
 
 // MemAvailable from /proc/meminfo, or nullopt where the system does not say.
 std::optional<uint64_t> memoryAvailable();
+// False, with the reason said, when the work would need more memory than the machine has.
+bool memoryFor(const MazegenOptions& options);
 
 }  // namespace cli

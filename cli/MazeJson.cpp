@@ -121,15 +121,16 @@ bool writeMazeJson(const maze::Run& run, QIODevice& out) {
     };
     writeWays(rooms, indexOf(start), indexOf(goal), w);
   };
+  // The ends the run placed: the maze maker may have chosen other rooms than the corners.
+  const maze::Ends ends = run.ends();
   if (square) {
     const maze::SquareRooms rooms(grid, inset);
     if (method)
-      endsOf(rooms, method->ends.start(grid), method->ends.goal(grid));
+      endsOf(rooms, ends.start, ends.goal);
     else
       writeWays(rooms, -1, -1, w);
   } else {
-    maze::withRooms(grid, layout,
-                    [&](const auto& rooms) { endsOf(rooms, layout.start(), layout.goal()); });
+    maze::withRooms(grid, layout, [&](const auto& rooms) { endsOf(rooms, ends.start, ends.goal); });
   }
   return w.flush();
 }

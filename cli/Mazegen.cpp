@@ -1,7 +1,5 @@
 #include "cli/Mazegen.h"
 
-#include <unistd.h>
-
 #include <QFile>
 #include <QGuiApplication>
 #include <atomic>
@@ -14,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/Book.h"
+#include "cli/Console.h"
 #include "cli/Generate.h"
 #include "cli/MazeJson.h"
 #include "cli/Options.h"
@@ -29,38 +29,18 @@ namespace cli {
 
 namespace {
 
-void say(const std::string& message) { std::fprintf(stderr, "mazegen: %s\n", message.c_str()); }
-
-std::string gib(uint64_t bytes) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f GiB", static_cast<double>(bytes) / (1 << 30));
-  return text;
-}
-
-// The fonts of a PDF's captions and of a text mask, and a drawing mask's, need Qt Gui set up.
+// The fonts of a PDF's captions and of a text mask, a drawing mask's, and the S and G a PNG
+// marks the ends with need Qt Gui set up.
 bool wantsFonts(const MazegenOptions& o) {
   if (o.shape == maze::Shape::Masked) return true;
-  for (const QString* path : {&o.puzzlePath, &o.answerPath})
-    if (!path->isEmpty() && *path != QLatin1String("-") &&
-        pictures::formatOf(*path) == pictures::PictureFormat::Pdf)
+  const bool marks = o.puzzle.openings || o.puzzle.ends != maze::EndsChoice::Corners;
+  for (const QString* path : {&o.puzzlePath, &o.answerPath}) {
+    if (path->isEmpty() || *path == QLatin1String("-")) continue;
+    const auto format = pictures::formatOf(*path);
+    if (format == pictures::PictureFormat::Pdf || (marks && format == pictures::PictureFormat::Png))
       return true;
+  }
   return false;
-}
-
-// Qt's notes (no XDG_RUNTIME_DIR over a remote shell, ...) would mix with the one line a script
-// reads from standard error; only what Qt calls an error gets through.
-void qtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) say(message.toStdString());
-}
-
-// The fonts of a PDF's captions need an application object; it never shows anything.
-std::unique_ptr<QGuiApplication> makeFontApplication() {
-  static int argc = 1;
-  static char name[] = "mazegen";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(qtMessage);
-  return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 // Empty when written, otherwise the reason. The graph holds the route either way.
@@ -70,20 +50,11 @@ QString writeOne(const pictures::MazeView& view, const maze::Run& run, const QSt
   if (path != QLatin1String("-"))
     return pictures::writePicture(view, path, *pictures::formatOf(path), kind, pitch, bothPages);
   QFile out;
-  if (!out.open(stdout, QIODevice::WriteOnly) || !pictures::writeText(out, view.cells(), kind) ||
-      !out.flush())
+  const maze::Ends* marks = view.marksEnds ? &view.ends : nullptr;
+  if (!out.open(stdout, QIODevice::WriteOnly) ||
+      !pictures::writeText(out, view.cells(), kind, marks) || !out.flush())
     return out.errorString();
   return {};
-}
-
-// False, with the reason said, when the work would need more memory than the machine has.
-bool memoryFor(const MazegenOptions& o) {
-  const uint64_t needed = bytesNeeded(o);
-  const auto available = memoryAvailable();
-  if (!available || needed <= *available) return true;
-  say(sizeText(o) + " needs about " + gib(needed) + " of memory, and " + gib(*available) +
-      " is available");
-  return false;
 }
 
 // Standard output, whole; false with the reason said when it cannot take it.
@@ -92,77 +63,6 @@ bool print(const std::string& text) {
     return true;
   say(std::string("cannot write -: ") + std::strerror(errno));
   return false;
-}
-
-std::atomic<bool> interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
-
-extern "C" void onInterrupt(int) { interrupted.store(true); }
-
-// Ctrl+C sets interrupted while it lives, so that the work stops where it stands.
-class InterruptCatcher final {
- public:
-  InterruptCatcher() {
-    struct sigaction action {};
-    action.sa_handler = onInterrupt;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &previous_);
-  }
-  ~InterruptCatcher() { sigaction(SIGINT, &previous_, nullptr); }
-  InterruptCatcher(const InterruptCatcher&) = delete;
-  InterruptCatcher& operator=(const InterruptCatcher&) = delete;
-
- private:
-  struct sigaction previous_ {};
-};
-
-// A bar on standard error, redrawn when it moves; nothing when standard error is no terminal.
-class ProgressBar final {
- public:
-  explicit ProgressBar(const char* doing = "comparing")
-      : doing_(doing), shown_(isatty(STDERR_FILENO) == 1) {}
-  ~ProgressBar() {
-    if (shown_ && drawn_ >= 0) std::fputs("\r\033[K", stderr);
-  }
-  ProgressBar(const ProgressBar&) = delete;
-  ProgressBar& operator=(const ProgressBar&) = delete;
-
-  void show(int64_t done, int64_t total) {
-    const int64_t permille = total > 0 ? done * 1000 / total : 1000;
-    if (!shown_ || permille == drawn_) return;
-    drawn_ = permille;
-    constexpr int64_t kWidth = 30;
-    const std::string bar =
-        std::string(static_cast<size_t>(permille * kWidth / 1000), '#') +
-        std::string(static_cast<size_t>(kWidth - permille * kWidth / 1000), '.');
-    std::fprintf(stderr, "\rmazegen: %s [%s] %3lld%% (%lld of %lld mazes)", doing_, bar.c_str(),
-                 static_cast<long long>(permille / 10), static_cast<long long>(done),
-                 static_cast<long long>(total));
-    std::fflush(stderr);
-  }
-
- private:
-  const char* doing_;
-  bool shown_;
-  int64_t drawn_ = -1;
-};
-
-// The arrangement, its mask read or drawn; nothing, with the reason said, when it cannot be.
-std::optional<maze::Layout> arrange(const MazegenOptions& o) {
-  const Arrangement arranged = arrangementOf(o);
-  if (!arranged.layout) {
-    say(arranged.error);
-    return std::nullopt;
-  }
-  const int32_t rooms = arranged.layout->roomCount();
-  if (o.shape == maze::Shape::Masked && rooms < 2) {
-    say("the mask keeps one room only at " + sizeText(o) + "; a maze needs two");
-    return std::nullopt;
-  }
-  if (arranged.pieces > 1)
-    say("the mask falls into " + std::to_string(arranged.pieces) + " pieces; the largest, of " +
-        std::to_string(rooms) + " rooms, is used");
-  return arranged.layout;
 }
 
 int compare(const MazegenOptions& o) {
@@ -211,10 +111,9 @@ std::optional<uint64_t> findHardest(const MazegenOptions& o, const maze::Layout&
     std::raise(SIGINT);
     return std::nullopt;
   }
-  say("number " + std::to_string(found.number) + ": the hardest of " +
-      std::to_string(first) + " to " + std::to_string(first + static_cast<uint64_t>(*o.hardest) - 1) +
-      ", route " + std::to_string(found.route) + " cells, " + std::to_string(found.deadEnds) +
-      " dead ends");
+  say("number " + std::to_string(found.number) + ": the hardest of " + std::to_string(first) +
+      " to " + std::to_string(first + static_cast<uint64_t>(*o.hardest) - 1) + ", route " +
+      std::to_string(found.route) + " cells, " + std::to_string(found.deadEnds) + " dead ends");
   return found.number;
 }
 
@@ -231,7 +130,8 @@ int generate(const MazegenOptions& o) {
     return 1;
   }
   for (const maze::RoomSpot* end : {&o.puzzle.start, &o.puzzle.goal}) {
-    if (!o.givenEnds || maze::roomCellAt(run->grid(), *layout, o.method->ends.inset, *end)) continue;
+    if (!o.givenEnds || maze::roomCellAt(run->grid(), *layout, o.method->ends.inset, *end))
+      continue;
     say("end " + std::to_string(end->x) + "," + std::to_string(end->y) + " is no room of " +
         sizeText(o));
     return 2;
@@ -239,7 +139,8 @@ int generate(const MazegenOptions& o) {
   maze::SeedSource numbers;
   uint64_t number = o.number ? *o.number : maze::freshMazeNumber(numbers);
   if (o.hardest) {
-    if (!o.number) number = std::min(number, maze::kMaxMazeNumber - static_cast<uint64_t>(*o.hardest) + 1);
+    if (!o.number)
+      number = std::min(number, maze::kMaxMazeNumber - static_cast<uint64_t>(*o.hardest) + 1);
     const auto hardest = findHardest(o, *layout, number);
     if (!hardest) return 130;
     number = *hardest;
@@ -289,6 +190,7 @@ int runMazegen(std::span<const std::string_view> args) {
     say(parsed.error);
     return 2;
   }
+  if (parsed.options.book) return book(parsed.options);
   return parsed.options.compare ? compare(parsed.options) : generate(parsed.options);
 }
 

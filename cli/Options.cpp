@@ -229,8 +229,8 @@ std::string applyEnds(MazegenOptions& o, std::string_view value) {
   }
   const size_t colon = value.find(':');
   const auto start = parseSpot(value.substr(0, colon));
-  const auto goal = colon == std::string_view::npos ? std::nullopt
-                                                    : parseSpot(value.substr(colon + 1));
+  const auto goal =
+      colon == std::string_view::npos ? std::nullopt : parseSpot(value.substr(colon + 1));
   if (!start || !goal)
     return "ends " + quoted(value) + " are not corners, farthest, border or X1,Y1:X2,Y2";
   if (*start == *goal) return "ends " + std::string(value) + " are one room; a route needs two";

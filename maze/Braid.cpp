@@ -46,6 +46,7 @@ class ArrangedBraider final : public Braider {
       const int d = from.direction[static_cast<size_t>(random_.next(from.count))];
       rooms_.setPassage(room, d, Cell::Open);
       removed_ += deadBeside.count > 0 ? 2 : 1;
+      ++opened_;
       cursor_ = rooms_.cellOf(room);
       break;
     }

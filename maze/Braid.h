@@ -33,12 +33,15 @@ class Braider {
   int64_t removed() const { return removed_; }
   // How many are to go.
   int64_t target() const { return target_; }
+  // Walls opened so far: the loops added.
+  int64_t opened() const { return opened_; }
 
  protected:
   Point cursor_;
   int64_t deadEnds_ = 0;
   int64_t removed_ = 0;
   int64_t target_ = 0;
+  int64_t opened_ = 0;
 };
 
 // A braider for the maze on the grid, its rooms those of the layout (a square layout's at `inset`

@@ -4,8 +4,10 @@
 // a long route, though not always the longest.
 #include "maze/Ends.h"
 
+#include <cmath>
 #include <vector>
 
+#include "maze/Directions.h"
 #include "maze/Geometry.h"
 #include "maze/Rooms.h"
 #include "maze/Shapes.h"
@@ -81,6 +83,38 @@ std::vector<bool> outerRooms(const Layout& layout, int32_t inset) {
     for (const Side& side : geometry.sides(room))
       if (side.neighbour < 0) outer[static_cast<size_t>(room)] = true;
   return outer;
+}
+
+int doorSide(const Geometry& geometry, int32_t room) {
+  if (room < 0 || room >= geometry.count()) return -1;
+  const std::vector<Side> sides = geometry.sides(room);
+  const double cx = geometry.width() / 2;
+  const double cy = geometry.height() / 2;
+  int best = -1;
+  double farthest = -1;
+  for (size_t k = 0; k < sides.size(); ++k) {
+    if (sides[k].neighbour >= 0) continue;
+    // An arc's middle lies off the line between its ends, but every arc of a room's rim is as
+    // far out as the others: its chord's middle ranks it as well.
+    const double dx = (sides[k].a.x + sides[k].b.x) / 2 - cx;
+    const double dy = (sides[k].a.y + sides[k].b.y) / 2 - cy;
+    const double d = std::hypot(dx, dy);
+    // A hair's margin, so that rounding never decides between two sides equally far.
+    if (d > farthest + 1e-9) {
+      farthest = d;
+      best = static_cast<int>(k);
+    }
+  }
+  return best;
+}
+
+std::optional<Point> squareDoorCell(const Layout& layout, int32_t inset, Point room) {
+  const Geometry geometry(layout, inset);
+  const int side = doorSide(geometry, geometry.roomAtCell(room));
+  if (side < 0) return std::nullopt;
+  // Geometry lists a square's sides top, right, bottom, left.
+  constexpr int kWays[] = {kUp, kRight, kDown, kLeft};
+  return stepped(room, kWays[side]);
 }
 
 std::optional<Point> roomCellAt(const Grid& grid, const Layout& layout, int32_t inset,

@@ -33,4 +33,14 @@ std::optional<Point> roomCellAt(const Grid& grid, const Layout& layout, int32_t 
 // Per room, in the arrangement's order, whether a side of it is the maze's outer wall.
 std::vector<bool> outerRooms(const Layout& layout, int32_t inset);
 
+class Geometry;
+// Which side of a room, as Geometry::sides() lists them, is its door to the outside when the
+// route ends there: of its sides on the outer wall, the one lying farthest from the middle of
+// the maze, so that a wide maze is entered from the left or right and a circle through its rim.
+// -1 when the room has no side on the outer wall.
+int doorSide(const Geometry& geometry, int32_t room);
+// On the square board the door is a cell of the border: the one beyond that side of the room at
+// the cell given, if it has such a side.
+std::optional<Point> squareDoorCell(const Layout& layout, int32_t inset, Point room);
+
 }  // namespace maze

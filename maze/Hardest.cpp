@@ -15,6 +15,8 @@ HardestMaze findHardest(const HardestRequest& request, const std::atomic<bool>& 
   Run run;
   run.setPuzzle(request.puzzle);
   for (int32_t k = 0; k < request.count; ++k) {
+    // Small mazes end before their run looks at cancel: it is looked at between them too.
+    if (cancel.load(std::memory_order_relaxed)) return HardestMaze{};
     const uint64_t number = request.first + static_cast<uint64_t>(k);
     const std::optional<Statistics> s =
         compareOne(run, *request.method, request.layout, number, cancel);

@@ -30,6 +30,7 @@ bool Run::start(const Method& method, uint64_t number) {
   random_.pin(number);
   clear();
   method_ = &method;
+  puzzle_ = nextPuzzle_;
   calls_ = 1;
   ++serial_;
   if (method.worksOn(layout_.shape())) generator_ = method.make(grid_, random_, layout_);
@@ -142,7 +143,7 @@ void Run::braid(bool recorded) {
     }
   }
   cursor_ = braider_->cursor();
-  opened_ = braider_->removed();
+  opened_ = braider_->opened();
   if (!done) return;
   loops_ = opened_ > 0;
   braider_.reset();
@@ -155,11 +156,9 @@ Ends Run::corners() const {
 }
 
 void Run::placeEnds() {
-  const Ends ends =
-      chooseEnds(grid_, layout_, method_->ends.inset, corners(), puzzle_, random_);
-  ends_ = ends;
-  cursor_ = ends.start;
-  goal_ = ends.goal;
+  ends_ = chooseEnds(grid_, layout_, method_->ends.inset, corners(), puzzle_, random_);
+  cursor_ = ends_.start;
+  goal_ = ends_.goal;
   phase_ = Phase::Solving;
 }
 
@@ -173,7 +172,19 @@ void Run::search() {
   } else {
     makeSearch()->solve();
   }
+  openDoors();
   phase_ = Phase::Idle;
+}
+
+// The square board's doors are cells of its border, opened like any other wall once the route
+// is found: hole-digging leaves the ring outside its walls open, and a search let out there would
+// walk round the maze. The other arrangements have no cells outside their rooms; their pictures
+// leave the door's side open.
+void Run::openDoors() {
+  if (!puzzle_.openings || layout_.shape() != Shape::Square) return;
+  for (const Point room : {ends_.start, ends_.goal})
+    if (const auto door = squareDoorCell(layout_, method_->ends.inset, room))
+      grid_.set(*door, Cell::Open);
 }
 
 // A perfect maze has one route, which the depth-first search finds as it always has; with loops

@@ -20,9 +20,9 @@ namespace maze {
 // One maze being made on a grid: the method and maze number it was started with, the random
 // source the number pins, the generator, the loops a maze maker asked for, then the route search,
 // and the history of its steps. A step is one phase: the start pattern, one unit of the method's
-// work, one dead end opened, or the search (at once, or one move when the search is watched). Nothing here knows of timers, speeds or pixels: the
-// window, mazegen, the comparison, the tests and the benchmarks drive the same run, so a maze
-// number means the same maze everywhere.
+// work, one dead end opened, or the search (at once, or one move when the search is watched).
+// Nothing here knows of timers, speeds or pixels: the window, mazegen, the comparison, the tests
+// and the benchmarks drive the same run, so a maze number means the same maze everywhere.
 class Run {
  public:
   Run() = default;
@@ -54,7 +54,9 @@ class Run {
   // Loops, ends and doors for the runs started from now on. The loops are opened after the
   // method has finished and before the ends are placed, from the same random source, so a
   // maze number and these options make one maze; the defaults leave every maze as it was.
-  void setPuzzle(const PuzzleOptions& options) { puzzle_ = options; }
+  void setPuzzle(const PuzzleOptions& options) { nextPuzzle_ = options; }
+  const PuzzleOptions& nextPuzzle() const { return nextPuzzle_; }
+  // Those of the run under way or last made, fixed when it started.
   const PuzzleOptions& puzzle() const { return puzzle_; }
 
   // Starts the method with the maze number: pins the random source to the number and lays the
@@ -84,7 +86,7 @@ class Run {
   Ends ends() const { return ends_; }
   // Whether the route was searched on a maze with loops, breadth-first for a shortest route.
   bool hasLoops() const { return loops_; }
-  // The dead ends the braiding opened into loops, and how many there were.
+  // The walls the braiding opened, a loop each, and the dead ends there were before it.
   int64_t loopsOpened() const { return opened_; }
   int64_t deadEndsBefore() const { return deadEndsBefore_; }
   RunState state() const { return {phase_, cursor_, goal_}; }
@@ -124,6 +126,7 @@ class Run {
   void finishGeneration();
   void braid(bool recorded);
   void placeEnds();
+  void openDoors();
   Ends corners() const;
   void redo();
   void undo();
@@ -137,6 +140,7 @@ class Run {
   std::unique_ptr<Generator> generator_;
   std::unique_ptr<Braider> braider_;
   std::unique_ptr<Solver> search_;  // the watched search under way
+  PuzzleOptions nextPuzzle_;
   PuzzleOptions puzzle_;
   Ends ends_;
   bool loops_ = false;

@@ -33,7 +33,6 @@ std::unique_ptr<Solver> makeDepthFirst(Grid& grid, const Layout& layout, Point s
 // Breadth-first over the layout's arrangement: the route it paints is a shortest one, which on a
 // maze with loops the depth-first search does not promise. Watched, the rooms it has reached show
 // as tried, a wave spreading from the start.
-std::unique_ptr<Solver> makeBreadthFirst(Grid& grid, const Layout& layout, Point start,
-                                         Point goal);
+std::unique_ptr<Solver> makeBreadthFirst(Grid& grid, const Layout& layout, Point start, Point goal);
 
 }  // namespace maze

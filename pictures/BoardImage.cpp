@@ -1,9 +1,11 @@
 #include "pictures/BoardImage.h"
 
+#include <QPainter>
 #include <cstring>
 #include <limits>
 #include <vector>
 
+#include "pictures/EndMarks.h"
 #include "pictures/RoomPicture.h"
 
 namespace pictures {
@@ -48,7 +50,13 @@ QImage boardImage(const MazeView& view, PictureKind kind, int pitch) {
         std::memset(out, static_cast<int>(Look::Floor), squares.size());
     }
   }
-  return image;
+  if (!view.marksEnds) return image;
+  // A painter takes no indexed image; the marks are few, on a maze made to print.
+  QImage marked = image.convertToFormat(QImage::Format_RGB32);
+  if (marked.isNull()) return {};
+  QPainter painter(&marked);
+  paintEndMarks(painter, view, QTransform::fromScale(pitch, pitch));
+  return marked;
 }
 
 }  // namespace pictures

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "pictures/EndMarks.h"
 #include "pictures/RoomPicture.h"
 #include "pictures/TextSink.h"
 
@@ -49,6 +50,7 @@ bool writeSvg(QIODevice& out, const MazeView& view, PictureKind kind, int pitch)
       << "<rect width=\"" << cols << "\" height=\"" << rows << "\" fill=\""
       << hexColour(view.palette.floor) << "\"/>\n";
   for (const Look look : {Look::Wall, Look::Red, Look::Tried}) writeLook(svg, view, kind, look);
+  writeEndMarksSvg(svg, view);
   svg << "</svg>\n";
   return svg.flush();
 }

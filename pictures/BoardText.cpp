@@ -2,12 +2,13 @@
 
 #include <QBuffer>
 #include <string>
+#include <utility>
 
 #include "pictures/TextSink.h"
 
 namespace pictures {
 
-bool writeText(QIODevice& out, const maze::Grid& grid, PictureKind kind) {
+bool writeText(QIODevice& out, const maze::Grid& grid, PictureKind kind, const maze::Ends* marks) {
   using maze::Cell;
   TextSink text(out);
   std::string line(static_cast<size_t>(grid.cols()) + 1, '\n');
@@ -19,6 +20,9 @@ bool writeText(QIODevice& out, const maze::Grid& grid, PictureKind kind) {
                                      : value == Cell::Route && kind == PictureKind::Answer ? '*'
                                                                                            : ' ';
     }
+    for (const auto& [letter, at] : {std::pair{'S', marks ? marks->start : maze::Point{-1, -1}},
+                                     std::pair{'G', marks ? marks->goal : maze::Point{-1, -1}}})
+      if (at.y == y && at.x >= 0 && at.x < grid.cols()) line[static_cast<size_t>(at.x)] = letter;
     text << line;
   }
   return text.flush();

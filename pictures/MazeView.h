@@ -20,9 +20,36 @@ struct MazeView {
   Palette palette;
   maze::Layout layout;
   bool thinWalls = false;
+  // Where the route runs, marked S and G where the maze maker chose the ends or asked for doors;
+  // the doors' sides left open.
+  maze::Ends ends;
+  bool marksEnds = false;
+  bool openings = false;
 
   static MazeView of(const maze::Run& run, const Palette& palette = {}) {
-    return {&run.grid(), run.method(), run.number(), palette, run.layout(), false};
+    MazeView view;
+    view.grid = &run.grid();
+    view.method = run.method();
+    view.number = run.number();
+    view.palette = palette;
+    view.layout = run.layout();
+    // Only a finished maze has its ends: before, the marks would sit on a half-made maze.
+    const bool placed = run.hasRun() && (run.finished() || run.phase() == maze::Phase::Solving);
+    const maze::PuzzleOptions& puzzle = run.puzzle();
+    view.ends = run.ends();
+    view.openings = placed && puzzle.openings;
+    view.marksEnds = placed && (puzzle.openings || puzzle.ends != maze::EndsChoice::Corners);
+    return view;
+  }
+  // A grid with no run on it, laid out as given.
+  static MazeView ofGrid(const maze::Grid* grid, const maze::Layout& layout,
+                         const Palette& palette = {}, bool thinWalls = false) {
+    MazeView view;
+    view.grid = grid;
+    view.palette = palette;
+    view.layout = layout;
+    view.thinWalls = thinWalls;
+    return view;
   }
   // Rooms as shapes and walls as lines rather than cells.
   bool drawsRooms() const { return thinWalls || layout.shape() != maze::Shape::Square; }

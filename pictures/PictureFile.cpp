@@ -53,7 +53,7 @@ QString extensionOf(PictureFormat format) {
   return {};
 }
 
-QString pictureName(const MazeView& view, PictureFormat format) {
+QString pictureName(const MazeView& view, PictureFormat format, PictureKind kind, bool bothPages) {
   const maze::Layout& layout = view.layout;
   QString size = QStringLiteral("%1x%2").arg(view.cols()).arg(view.rows());
   // Other arrangements by their rooms, the shape named, so that no name passes for a square one.
@@ -74,7 +74,10 @@ QString pictureName(const MazeView& view, PictureFormat format) {
                                          .arg(QString::fromLatin1(view.method->id), size)
                                          .arg(view.number)
                                    : QStringLiteral("maze-") + size;
-  return stem + QLatin1Char('.') + extensionOf(format);
+  const QString suffix = bothPages                     ? QString()
+                         : kind == PictureKind::Answer ? QStringLiteral("-answer")
+                                                       : QStringLiteral("-puzzle");
+  return stem + suffix + QLatin1Char('.') + extensionOf(format);
 }
 
 QString writePicture(const MazeView& view, const QString& path, PictureFormat format,
@@ -101,7 +104,9 @@ QString writePicture(const MazeView& view, const QString& path, PictureFormat fo
       written = writePdf(file, view, pages);
       break;
     }
-    case PictureFormat::Text: written = writeText(file, view.cells(), kind); break;
+    case PictureFormat::Text:
+      written = writeText(file, view.cells(), kind, view.marksEnds ? &view.ends : nullptr);
+      break;
   }
   const bool committed = written && file.commit();
   if (committed) return {};

@@ -14,10 +14,13 @@ enum class PictureFormat : uint8_t { Png, Svg, Pdf, Text };
 std::optional<PictureFormat> formatOf(const QString& path);
 QString extensionOf(PictureFormat format);
 
-// The name a picture of the maze is offered under: <id>-<cols>x<rows>-<number>.<ext>, such as
-// kabe-59x37-3141592653.png; "maze" stands for the id when no run is on the board. Other
-// arrangements give their shape and rooms for the size: hex29x17, tri57x20, circle9, mask40x25.
-QString pictureName(const MazeView& view, PictureFormat format);
+// The name a picture of the maze is offered under: <id>-<cols>x<rows>-<number>-<kind>.<ext>,
+// such as kabe-59x37-3141592653-puzzle.png and its -answer twin, so that saving both never
+// offers one over the other; a PDF of both pages goes without the kind. "maze" stands for the id
+// when no run is on the board. Other arrangements give their shape and rooms for the size:
+// hex29x17, tri57x20, circle9, mask40x25.
+QString pictureName(const MazeView& view, PictureFormat format, PictureKind kind,
+                    bool bothPages = false);
 
 // Writes the picture to path whole or not at all (the pitch is for PNG and SVG). A PDF holds the
 // page of the kind, or with bothPages the puzzle's and then the answer's. Empty when written,

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pictures/EndMarks.h"
 #include "pictures/RoomPicture.h"
 
 namespace pictures {
@@ -121,6 +122,10 @@ void paintPage(QPainter& painter, const QRectF& area, const MazeView& view, Pict
   for (const Look look : {Look::Wall, Look::Red, Look::Tried})
     paintLook(painter, view, kind, look, origin, cell);
   painter.restore();
+  QTransform toDevice;
+  toDevice.translate(origin.x(), origin.y());
+  toDevice.scale(cell, cell);
+  paintEndMarks(painter, view, toDevice);
 
   const QRectF captionBox(area.left(), origin.y() + size.height(), area.width(), captionHeight);
   painter.setPen(Qt::black);

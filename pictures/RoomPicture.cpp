@@ -14,6 +14,7 @@
 #include <numeric>
 #include <string>
 
+#include "pictures/EndMarks.h"
 #include "pictures/TextSink.h"
 
 namespace pictures {
@@ -49,9 +50,12 @@ void visitRoom(const MazeView& view, const maze::Geometry& geometry, PictureKind
   const Look look = lookAt(geometry.cellOf(room));
   const std::vector<Side> sides = geometry.sides(room);
   if (look != Look::Floor) fill(look, sides);
-  for (const Side& side : sides) {
+  for (size_t k = 0; k < sides.size(); ++k) {
+    const Side& side = sides[k];
     if (side.neighbour >= 0 && side.neighbour < room) continue;
-    Look sideLook = side.neighbour < 0 ? Look::Wall : lookAt(side.passage);
+    Look sideLook = side.neighbour >= 0                                 ? lookAt(side.passage)
+                    : isDoor(view, geometry, room, static_cast<int>(k)) ? Look::Floor
+                                                                        : Look::Wall;
     // Open between two rooms of one colour: a line of that colour hides the seam between them.
     if (sideLook == Look::Floor && look != Look::Floor &&
         lookAt(geometry.cellOf(side.neighbour)) == look)
@@ -204,6 +208,10 @@ void paintRoomsInto(QPainter& painter, const QRectF& area, const MazeView& view,
   const RoomFrame frame{scale, area.left() + (area.width() - scale * geometry.width()) / 2,
                         area.top() + (area.height() - scale * geometry.height()) / 2};
   paintRooms(painter, view, geometry, kind, everyRoom(geometry), frame);
+  QTransform toDevice;
+  toDevice.translate(frame.x(0), frame.y(0));
+  toDevice.scale(scale, scale);
+  paintEndMarks(painter, view, toDevice);
 }
 
 QImage roomImage(const MazeView& view, PictureKind kind, double roomPixels) {
@@ -333,6 +341,7 @@ bool writeRoomSvg(QIODevice& out, const MazeView& view, PictureKind kind, double
           });
     if (open) svg << "\"/>\n";
   }
+  writeEndMarksSvg(svg, view);
   svg << "</svg>\n";
   return svg.flush();
 }
@@ -341,7 +350,7 @@ bool writeRoomSvg(QIODevice& out, const MazeView& view, PictureKind kind, double
 
 RoomCanvas::RoomCanvas(const maze::Grid& grid, const maze::Layout& layout, const Palette& palette,
                        int width, int height)
-    : view_{&grid, nullptr, 0, palette, layout, true},
+    : view_(MazeView::ofGrid(&grid, layout, palette, true)),
       geometry_(layout),
       frame_(fitFrame(geometry_, width, height)) {
   if (width <= 0 || height <= 0) return;

@@ -10,6 +10,7 @@
 
 #include "maze/Ends.h"
 #include "maze/Geometry.h"
+#include "maze/Hardest.h"
 #include "maze/Layout.h"
 #include "maze/Method.h"
 #include "maze/Run.h"
@@ -24,7 +25,7 @@ using maze::Point;
 
 // The finished maze as a graph of rooms joined where the passage between them is not wall.
 struct Maze {
-  Maze(const maze::Run& run)  // NOLINT: a view of the run
+  explicit Maze(const maze::Run& run)
       : grid(run.grid()), geometry(run.layout(), run.method()->ends.inset) {
     for (int32_t r = 0; r < geometry.count(); ++r) {
       cells.push_back(geometry.cellOf(r));
@@ -69,8 +70,8 @@ struct Maze {
   int64_t loneRooms() const {
     int64_t n = 0;
     for (const auto& s : sides)
-      n += std::count_if(s.begin(), s.end(), [](const maze::Side& d) { return d.neighbour >= 0; }) ==
-           1;
+      n += std::count_if(s.begin(), s.end(),
+                         [](const maze::Side& d) { return d.neighbour >= 0; }) == 1;
     return n;
   }
   bool outer(int32_t room) const {
@@ -261,6 +262,77 @@ TEST(PuzzleEndsTest, GivenRoomsAreTheEndsAndUnknownOnesFallBackToTheCorners) {
   run = finished(circle, 5, given({0, 0}, {5, 2}));
   EXPECT_EQ(run->ends(), (maze::Ends{{0, 0}, {10, 4}}));
   EXPECT_EQ(routeFault(*run), "");
+}
+
+// On the square board a door is a cell of the outer wall beside each end, and the maze is
+// otherwise the one made without doors; every other arrangement's end rooms have a side on the
+// outer wall to leave open.
+TEST(PuzzleDoorsTest, DoorsAreInTheOuterWallAtTheEndsAndNowhereElse) {
+  for (const char* method : {"bou", "ana", "kabe"}) {
+    for (const EndsChoice ends : {EndsChoice::Corners, EndsChoice::Border}) {
+      SCOPED_TRACE(method);
+      const PuzzleCase c{method, Layout::square(25, 17), method};
+      const auto closed = finished(c, 3, endsAt(ends));
+      const auto doors = finished(c, 3, endsAt(ends, true));
+      ASSERT_EQ(closed->ends(), doors->ends());
+      const Maze m(*doors);
+      std::vector<Point> opened;
+      for (int32_t y = 0; y < 17; ++y)
+        for (int32_t x = 0; x < 25; ++x)
+          if (closed->grid().at(x, y) != doors->grid().at(x, y)) {
+            EXPECT_EQ(closed->grid().at(x, y), Cell::Wall);
+            EXPECT_EQ(doors->grid().at(x, y), Cell::Open);
+            opened.push_back({x, y});
+          }
+      ASSERT_EQ(opened.size(), 2u);
+      for (const Point end : {doors->ends().start, doors->ends().goal}) {
+        const int32_t room = m.roomAt(end);
+        ASSERT_TRUE(m.outer(room));
+        const bool beside = std::any_of(opened.begin(), opened.end(), [&](Point p) {
+          return std::abs(p.x - end.x) + std::abs(p.y - end.y) == 1;
+        });
+        EXPECT_TRUE(beside);
+      }
+      for (const Point p : opened) EXPECT_LT(m.geometry.roomsOfCell(p).first, 0);
+    }
+  }
+  for (const Layout& layout : {Layout::hex(6, 5), Layout::triangle(8, 4), Layout::circle(5)}) {
+    const PuzzleCase c{"shape", layout, "backtracker"};
+    const auto run = finished(c, 3, endsAt(EndsChoice::Farthest, true));
+    const Maze m(*run);
+    for (const Point end : {run->ends().start, run->ends().goal}) {
+      const int side = maze::doorSide(m.geometry, m.roomAt(end));
+      ASSERT_GE(side, 0);
+      EXPECT_LT(m.sides[static_cast<size_t>(m.roomAt(end))][static_cast<size_t>(side)].neighbour,
+                0);
+    }
+  }
+}
+
+// The hardest of the numbers tried has the longest route of them all, and of those as long the
+// fewest dead ends; a cancel before it starts gives nothing.
+TEST(PuzzleHardestTest, KeepsTheLongestRouteAndTheFewestDeadEndsOfThose) {
+  for (const PuzzleCase& c : {PuzzleCase{"bou", Layout::square(15, 11), "bou"},
+                              PuzzleCase{"hex", Layout::hex(5, 4), "wilson"}}) {
+    SCOPED_TRACE(c.name);
+    const maze::HardestRequest request{maze::methodNamed(c.method), c.layout, braided(25), 40, 30};
+    const std::atomic<bool> never{false};
+    const maze::HardestMaze found = maze::findHardest(request, never);
+    ASSERT_TRUE(found.complete);
+    EXPECT_EQ(found.tried, 30);
+    for (uint64_t number = 40; number < 70; ++number) {
+      const maze::Statistics s = maze::statistics(*finished(c, number, braided(25)));
+      EXPECT_TRUE(
+          s.route < found.route || (s.route == found.route && s.deadEnds > found.deadEnds) ||
+          (s.route == found.route && s.deadEnds == found.deadEnds && number >= found.number))
+          << number;
+      if (number == found.number) {
+        EXPECT_EQ(s.route, found.route);
+      }
+    }
+    const std::atomic<bool> cancelled{true};
+    EXPECT_FALSE(maze::findHardest(request, cancelled).complete);
+  }
 }
 
 // Without options the braiding and the ends draw nothing: every maze number keeps its maze.

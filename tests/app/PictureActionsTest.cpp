@@ -214,7 +214,7 @@ TEST_F(PictureActionsTest, SaveKeyWritesTheChosenTypeUnderTheMazesName) {
     TSaveAnswer save(dir.filePath("kabe-59x37-3141592653.png"), app::saveChoices()[2]);
     press(QKeyCombination(Qt::CTRL, Qt::Key_S));
     EXPECT_EQ(save.answer.shown, 1);
-    EXPECT_EQ(save.suggested, "kabe-59x37-3141592653.png");
+    EXPECT_EQ(save.suggested, "kabe-59x37-3141592653-puzzle.png");
   }
   ASSERT_EQ(entries(), QStringList{"kabe-59x37-3141592653.svg"});
   QSvgRenderer svg(dir.filePath("kabe-59x37-3141592653.svg"));
@@ -225,6 +225,36 @@ TEST_F(PictureActionsTest, SaveKeyWritesTheChosenTypeUnderTheMazesName) {
   EXPECT_EQ(pictureFault(shown, run().grid(), pictures::PictureKind::Puzzle, 1, 1), "");
   press(Qt::Key_D);
   EXPECT_TRUE(Board->distancesShown()) << "the window has its keys back";
+}
+
+// Another type in the dialog offers its own name, so the answer is never offered the puzzle's;
+// a name the user typed stays as typed.
+TEST_F(PictureActionsTest, EachTypeOffersItsOwnName) {
+  runOnBoard(*maze::methodNamed("kabe"), 59, 37, 3141592653);
+  QStringList offered;
+  TDialogAnswer answer([&](QWidget& w) {
+    auto* dialog = qobject_cast<QFileDialog*>(&w);
+    if (!dialog) {
+      ADD_FAILURE() << "not the save dialog";
+      w.close();
+      return;
+    }
+    const auto name = [dialog] { return QFileInfo(dialog->selectedFiles().value(0)).fileName(); };
+    offered << name();
+    for (const size_t choice : {size_t{1}, size_t{4}}) {
+      emit dialog->filterSelected(app::saveFilter(app::saveChoices()[choice]));
+      offered << name();
+    }
+    dialog->selectFile(QStringLiteral("mine.png"));
+    emit dialog->filterSelected(app::saveFilter(app::saveChoices()[0]));
+    offered << name();
+    dialog->reject();
+  });
+  press(QKeyCombination(Qt::CTRL, Qt::Key_S));
+  EXPECT_EQ(offered,
+            (QStringList{"kabe-59x37-3141592653-puzzle.png", "kabe-59x37-3141592653-answer.png",
+                         "kabe-59x37-3141592653.pdf", "mine.png"}));
+  EXPECT_TRUE(entries().isEmpty());
 }
 
 // A file that cannot be written brings up a box with the path and the reason, and leaves nothing.

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
@@ -111,6 +112,17 @@ TEST_F(MazegenTest, UsageErrorsExitWithTwoAndOneLine) {
       {ok + QStringList{"--stats", "-a", "-"},
        "standard output carries the statistics or the text, not both"},
       {ok + QStringList{"--json"}, "--json goes with --stats or --compare"},
+      {ok + QStringList{"--braid", "101"}, "braid \"101\" is not 0 to 100 percent"},
+      {ok + QStringList{"--ends", "middle"},
+       "ends \"middle\" are not corners, farthest, border or X1,Y1:X2,Y2"},
+      {ok + QStringList{"--ends", "1,2:1"},
+       "ends \"1,2:1\" are not corners, farthest, border or X1,Y1:X2,Y2"},
+      {ok + QStringList{"--ends", "4,4:4,4"}, "ends 4,4:4,4 are one room; a route needs two"},
+      {ok + QStringList{"--hardest", "0"}, "number of mazes \"0\" is not 1 to 100000"},
+      {ok + QStringList{"--hardest", "5", "-n", "9999999999"},
+       "maze numbers 9999999999 to 10000000003 go beyond 9999999999"},
+      {{"--compare", "3", "--braid", "5"},
+       "--compare makes perfect mazes corner to corner: no --braid, --ends or --openings"},
       {{"--stats", "--json"}, "no method: -m bou, ana, kabe..."},
       {{"--compare", "0"}, "number of mazes \"0\" is not 1 to 100000"},
       {{"--compare", "x"}, "number of mazes \"x\" is not 1 to 100000"},
@@ -122,6 +134,19 @@ TEST_F(MazegenTest, UsageErrorsExitWithTwoAndOneLine) {
       {{"--compare", "10", "-o", "p.png"}, "--compare writes no pictures: no -o or -a"},
       {{"--compare", "10", "-n", "9999999991"},
        "maze numbers 9999999991 to 10000000000 go beyond 9999999999"},
+      {ok + QStringList{"--book", "1001", "-o", "b.pdf"},
+       "number of puzzles \"1001\" is not 1 to 1000"},
+      {ok + QStringList{"--book", "3", "-o", "b.png"}, "--book writes a PDF: -o FILE.pdf"},
+      {ok + QStringList{"--book", "3", "-o", "b.pdf", "-a", "a.pdf"},
+       "--book puts the answers at its back: no -a"},
+      {ok + QStringList{"--per-page", "2", "-o", "b.pdf"},
+       "--per-page, --paper and --title go with --book"},
+      {ok + QStringList{"--book", "3", "-o", "b.pdf", "--per-page", "3"},
+       "per page \"3\" is not 1, 2, 4 or 6"},
+      {ok + QStringList{"--book", "3", "-o", "b.pdf", "--paper", "A3"},
+       "paper \"A3\" is not A4, B5 or Letter"},
+      {ok + QStringList{"--book", "3", "-o", "b.pdf", "-n", "9999999998"},
+       "maze numbers 9999999998 to 10000000000 go beyond 9999999999"},
   };
   for (const UsageCase& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -365,6 +390,114 @@ TEST_F(MazegenTest, InterruptStopsACompareCleanly) {
   EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
 }
 
+// The PDF without the moment it was made, which is all that tells two of the same pages apart.
+QByteArray undated(const QByteArray& pdf) {
+  static const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
+  return QString::fromLatin1(pdf).remove(date).toLatin1();
+}
+
+// A booklet: as many pages as the count, per page and the answers' four or six to a page make,
+// on the paper asked for, and a line that says so. A number drawn afresh is said, and is the
+// first: the same booklet comes of it given with -n; every option of the mazes reaches them.
+TEST_F(MazegenTest, BookHasThePagesAskedForAndSaysSo) {
+  const QStringList kabe = {"-m", "kabe", "-s", "21x15", "-n", "7", "-o", "book.pdf"};
+  const struct {
+    QStringList args;
+    const char* said = "";
+    int pages = 0;
+    QSizeF paper;  // points, as the page stands
+  } cases[] = {
+      {kabe + QStringList{"--book", "5", "--per-page", "2"},
+       "5 puzzles on 3 pages, answers on 2 pages",
+       5,
+       {595, 842}},
+      {kabe + QStringList{"--book", "1", "--paper", "Letter", "--title", "迷路"},
+       "1 puzzle on 1 page, answers on 1 page",
+       2,
+       {792, 612}},
+      {kabe + QStringList{"--book", "13", "--per-page", "6", "--paper", "B5"},
+       "13 puzzles on 3 pages, answers on 3 pages",
+       6,
+       {516, 729}},
+      {{"-m", "prim", "--shape", "circle", "-s", "6", "--book", "9", "--per-page", "4", "-o",
+        "book.pdf"},
+       "9 puzzles on 3 pages, answers on 3 pages",
+       6,
+       {595, 842}},
+  };
+  static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const TRun run = mazegen(c.args);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const bool drawn = !c.args.contains("-n");
+    EXPECT_EQ(run.err.split('\n').size(), drawn ? 3 : 2) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith("mazegen: wrote book.pdf: " + QByteArray(c.said) + "\n"))
+        << run.err.toStdString();
+    const QByteArray pdf = contents("book.pdf");
+    EXPECT_EQ(pdfPageCount(pdf), c.pages);
+    const auto size = box.match(QString::fromLatin1(pdf));
+    EXPECT_NEAR(size.captured(1).toDouble(), c.paper.width(), 1);
+    EXPECT_NEAR(size.captured(2).toDouble(), c.paper.height(), 1);
+    EXPECT_EQ(entries(), QStringList{"book.pdf"});
+  }
+
+  const QStringList ana = {"-m", "ana", "-s", "21x15", "--book", "3"};
+  const TRun fresh = mazegen(ana + QStringList{"-o", "fresh.pdf"});
+  ASSERT_EQ(fresh.status, 0) << fresh.err.toStdString();
+  ASSERT_TRUE(fresh.err.startsWith("mazegen: number ")) << fresh.err.toStdString();
+  const QString number = QString::fromLatin1(fresh.err.mid(16, fresh.err.indexOf('\n') - 16));
+  const QStringList given = ana + QStringList{"-n", number};
+  ASSERT_EQ(mazegen(given + QStringList{"-o", "given.pdf"}).status, 0);
+  EXPECT_EQ(undated(contents("given.pdf")), undated(contents("fresh.pdf")));
+  const QStringList next = ana + QStringList{"-n", QString::number(number.toULongLong() + 1)};
+  ASSERT_EQ(mazegen(next + QStringList{"-o", "next.pdf"}).status, 0);
+  EXPECT_NE(undated(contents("next.pdf")), undated(contents("given.pdf")));
+  for (const QStringList& option :
+       {QStringList{"--braid", "100"}, QStringList{"--ends", "farthest"}, QStringList{"--openings"},
+        QStringList{"--walls", "lines"}, QStringList{"--title", "迷路"}}) {
+    SCOPED_TRACE(option.join(' ').toStdString());
+    ASSERT_EQ(mazegen(given + option + QStringList{"-o", "other.pdf"}).status, 0);
+    EXPECT_NE(undated(contents("other.pdf")), undated(contents("given.pdf")));
+  }
+}
+
+// Whole or not at all: nowhere to write it is a reason and no file; Ctrl+C stops a long booklet
+// where it stands, leaving the file of its name as it was, and the program ends by the signal.
+TEST_F(MazegenTest, BookIsWrittenWholeOrNotAtAll) {
+  const QStringList big = {"-m", "kabe", "-s", "1001x1001", "-n", "1", "--book", "1000"};
+  TRun run = mazegen(big + QStringList{"-o", "missing/book.pdf"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "mazegen: cannot write missing/book.pdf: No such file or directory\n");
+  EXPECT_TRUE(entries().isEmpty());
+
+  {
+    QFile earlier(dir.filePath("book.pdf"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier contents");
+  }
+  QProcess process;
+  process.setWorkingDirectory(dir.path());
+  process.start(QStringLiteral(MAZEGEN_PATH), big + QStringList{"-o", "book.pdf"});
+  ASSERT_TRUE(process.waitForStarted());
+  const auto pid = static_cast<pid_t>(process.processId());
+  const auto catchesInterrupt = [pid] {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) & 2) != 0;
+    return false;
+  };
+  for (int i = 0; i < 3000 && !catchesInterrupt(); ++i) QThread::msleep(10);
+  ASSERT_TRUE(catchesInterrupt());
+  ASSERT_EQ(kill(pid, SIGINT), 0);
+  ASSERT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+  EXPECT_EQ(process.exitCode(), SIGINT);
+  EXPECT_EQ(process.readAllStandardError(), "mazegen: interrupted\n");
+  EXPECT_EQ(contents("book.pdf"), "earlier contents");
+  EXPECT_EQ(entries(), QStringList{"book.pdf"});
+}
+
 // The arrangements' options and what goes wrong with them: usage errors (status 2) before any
 // work, a mask that cannot be made (status 1) with the reason; one line, no file either way.
 TEST_F(MazegenTest, ArrangementOptionsRefuseWhatCannotBeMade) {
@@ -480,7 +613,8 @@ std::string graphFault(const TGraph& g, const maze::Run& run) {
       return (why << "room " << room << " is not at its centre", why.str());
   }
   if (g.passageCount != g.passages.size()) return "a passage twice";
-  if (static_cast<int32_t>(g.passages.size()) != g.rooms - 1)
+  // A perfect maze is a tree; loops add a passage each.
+  if (static_cast<int32_t>(g.passages.size()) != g.rooms - 1 + run.loopsOpened())
     return (why << g.passages.size() << " passages", why.str());
   // Every open cell of the grid between two rooms, and the red rooms.
   std::set<std::pair<int32_t, int32_t>> open;
@@ -497,8 +631,8 @@ std::string graphFault(const TGraph& g, const maze::Run& run) {
       if (cell == maze::Cell::Route) redWays.insert({std::min(a, b), std::max(a, b)});
     }
   if (open != g.passages) return "the passages are not the grid's open ones";
-  const maze::Point startCell = square ? run.method()->ends.start(grid) : layout.start();
-  const maze::Point goalCell = square ? run.method()->ends.goal(grid) : layout.goal();
+  const maze::Point startCell = run.ends().start;
+  const maze::Point goalCell = run.ends().goal;
   if (g.start != geometry.roomAtCell(startCell) || g.goal != geometry.roomAtCell(goalCell))
     return "the ends are not the route's";
   if (g.route.empty() || g.route.front() != g.start || g.route.back() != g.goal)
@@ -592,6 +726,53 @@ TEST_F(MazegenTest, GraphIsTheMazeDrawn) {
                         " rooms, is used\n"
                   : "");
   }
+}
+
+// The maze maker's options give the maze the core makes with them, the graph's ends and route
+// included, and the text marks the ends; ends the maze does not have are refused.
+TEST_F(MazegenTest, PuzzleOptionsMakeTheCoresMaze) {
+  const struct {
+    QStringList args;
+    maze::Layout layout;
+    const char* method;
+    maze::PuzzleOptions puzzle;
+  } cases[] = {
+      {{"-s", "21x15", "--braid", "60", "--ends", "farthest", "--openings"},
+       maze::Layout::square(21, 15),
+       "kabe",
+       {60, maze::EndsChoice::Farthest, {}, {}, true}},
+      {{"-s", "21x15", "--ends", "3,2:0,5"},
+       maze::Layout::square(21, 15),
+       "ana",
+       {0, maze::EndsChoice::Given, {3, 2}, {0, 5}, false}},
+      {{"--shape", "hex", "-s", "9x7", "--braid", "100", "--ends", "border"},
+       maze::Layout::hex(9, 7),
+       "wilson",
+       {100, maze::EndsChoice::Border, {}, {}, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const TRun made = mazegen(QStringList{"-m", c.method, "-n", "77", "-o", "maze.json"} + c.args);
+    ASSERT_EQ(made.status, 0) << made.err.toStdString();
+    maze::Run run;
+    run.setRecording(false);
+    run.setAnimated(false);
+    run.layOut(c.layout);
+    run.setPuzzle(c.puzzle);
+    ASSERT_TRUE(run.start(*maze::methodNamed(c.method), 77));
+    run.end();
+    QJsonObject whole;
+    EXPECT_EQ(graphFault(readGraph(contents("maze.json"), &whole), run), "");
+    if (c.layout.shape() != maze::Shape::Square) continue;
+    const TRun text = mazegen(QStringList{"-m", c.method, "-n", "77", "-a", "-"} + c.args);
+    const QList<QByteArray> lines = text.out.split('\n');
+    const maze::Ends ends = run.ends();
+    EXPECT_EQ(lines.value(ends.start.y).at(ends.start.x), 'S');
+    EXPECT_EQ(lines.value(ends.goal.y).at(ends.goal.x), 'G');
+  }
+  const TRun outside = mazegen({"-m", "kabe", "-s", "21x15", "--ends", "9,0:0,7"});
+  EXPECT_EQ(outside.status, 2);
+  EXPECT_EQ(outside.err.toStdString(), "mazegen: end 0,7 is no room of 21x15\n");
 }
 
 // The same arrangement, method, size and number give the same maze, and another number another;

@@ -41,8 +41,8 @@ class FileTest : public testing::TestWithParam<PictureFormat> {
 
 // What was written is what was asked for: read back from the file, each format shows the maze.
 TEST_P(FileTest, WrittenFileReadsBackAsTheMaze) {
-  const QString path = dir.filePath(pictures::pictureName(view, GetParam()));
-  EXPECT_EQ(QFileInfo(path).fileName(), "kabe-59x37-3141592653." + ext());
+  const QString path = dir.filePath(pictures::pictureName(view, GetParam(), PictureKind::Puzzle));
+  EXPECT_EQ(QFileInfo(path).fileName(), "kabe-59x37-3141592653-puzzle." + ext());
   ASSERT_EQ(writePicture(view, path, GetParam(), PictureKind::Puzzle), "");
   EXPECT_EQ(entries(), QStringList{QFileInfo(path).fileName()});  // no temporary file left
   switch (GetParam()) {
@@ -122,8 +122,9 @@ TEST(FileNameTest, FormatComesFromTheExtensionInAnyCase) {
     EXPECT_EQ(pictures::formatOf(QString::fromUtf8(c.path)), c.format) << c.path;
   }
   auto empty = paintedGrid(21, 15);
-  EXPECT_EQ(pictures::pictureName(MazeView::of(empty->run), PictureFormat::Svg),
-            "maze-21x15.svg");  // no run on the board
+  EXPECT_EQ(pictures::pictureName(MazeView::of(empty->run), PictureFormat::Pdf, PictureKind::Puzzle,
+                                  true),
+            "maze-21x15.pdf");  // no run on the board
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST(PagesTest, PdfHasTwoA4PagesInTheMazesOrientation) {
     SCOPED_TRACE(c.cols);
     auto painted = finishedMaze(*maze::methodNamed("bou"), c.cols, c.rows, 11);
     const MazeView view = MazeView::of(painted->run);
-    const QString path = dir.filePath(pictures::pictureName(view, PictureFormat::Pdf));
+    const QString path =
+        dir.filePath(pictures::pictureName(view, PictureFormat::Pdf, PictureKind::Puzzle));
     ASSERT_EQ(pictures::writePicture(view, path, PictureFormat::Pdf, PictureKind::Puzzle), "");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

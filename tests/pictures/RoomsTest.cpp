@@ -147,8 +147,8 @@ TEST(RoomFileTest, PdfHasItsPagesAndTextIsRefusedWithAReason) {
       pictures::writePicture(view, text, pictures::PictureFormat::Text, PictureKind::Puzzle)
           .isEmpty());
   EXPECT_FALSE(QFile::exists(text));
-  EXPECT_EQ(pictures::pictureName(view, pictures::PictureFormat::Png),
-            QStringLiteral("hunt-and-kill-hex12x8-99.png"));
+  EXPECT_EQ(pictures::pictureName(view, pictures::PictureFormat::Png, PictureKind::Answer),
+            QStringLiteral("hunt-and-kill-hex12x8-99-answer.png"));
 }
 
 // The board's picture, kept room by room as a run is stepped forward (the watched search
@@ -204,7 +204,7 @@ TEST_P(RoomCanvasTest, KeptPictureEqualsOneDrawnAfresh) {
   run.end();
   catchUp();
   EXPECT_EQ(fault(), "");
-  EXPECT_EQ(roomFault(canvas.image(), MazeView{&run.grid(), nullptr, 0, {}, a.layout, true},
+  EXPECT_EQ(roomFault(canvas.image(), MazeView::ofGrid(&run.grid(), a.layout, {}, true),
                       PictureKind::Answer),
             "");
 }

@@ -1,0 +1,261 @@
+#include "app/BookletDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "maze/Random.h"
+#include "pictures/PrintPages.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kDefaultCount = 20;
+constexpr int kMaxCount = 1000;
+constexpr int kPerPage[] = {1, 2, 4, 6};
+
+QString defaultPath() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString folder =
+      documents.isEmpty() || !QDir(documents).exists() ? QDir::homePath() : documents;
+  return QDir(folder).filePath(QStringLiteral("問題集.pdf"));
+}
+
+// What the mazes are, as the pages' captions give it.
+QString mazesText(const BookletSetup& setup) {
+  QString size;
+  if (setup.layout.shape() == maze::Shape::Square) {
+    size = QStringLiteral("%1×%2").arg(setup.layout.cols()).arg(setup.layout.rows());
+  } else {
+    pictures::MazeView view;
+    view.layout = setup.layout;
+    size = pictures::sizeText(view);
+  }
+  const QString method = setup.method ? QString::fromUtf8(setup.method->name) : QString();
+  return QStringLiteral("%1　%2 の迷路").arg(method, size);
+}
+
+}  // namespace
+
+BookletDialog::BookletDialog(const BookletSetup& setup, QWidget* parent)
+    : QDialog(parent),
+      setup_(setup),
+      count_(new QSpinBox(this)),
+      perPage_(new QComboBox(this)),
+      paper_(new QComboBox(this)),
+      title_(new QLineEdit(this)),
+      first_(new QLineEdit(this)),
+      path_(new QLineEdit(this)),
+      browse_(new QPushButton(QStringLiteral("参照…"), this)),
+      answers_(new QLabel(this)),
+      reason_(new QLabel(this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+  setWindowTitle(QStringLiteral("問題集を作る"));
+  count_->setObjectName(QStringLiteral("count"));
+  perPage_->setObjectName(QStringLiteral("perPage"));
+  paper_->setObjectName(QStringLiteral("paper"));
+  title_->setObjectName(QStringLiteral("title"));
+  first_->setObjectName(QStringLiteral("first"));
+  path_->setObjectName(QStringLiteral("path"));
+  browse_->setObjectName(QStringLiteral("browse"));
+  reason_->setObjectName(QStringLiteral("reason"));
+  buttons_->setObjectName(QStringLiteral("buttons"));
+
+  count_->setRange(1, kMaxCount);
+  count_->setValue(kDefaultCount);
+  for (const int n : kPerPage) perPage_->addItem(QString::number(n), n);
+  for (const pictures::BookletPaper& paper : pictures::bookletPapers())
+    paper_->addItem(QString::fromLatin1(paper.name), static_cast<int>(paper.id));
+  title_->setPlaceholderText(QStringLiteral("なし"));
+  // Ten digits at most: a maze number.
+  first_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), first_));
+  first_->setText(QString::number(setup.firstNumber));
+  path_->setText(defaultPath());
+  reason_->setStyleSheet(QStringLiteral("color: #b00000"));
+
+  auto* file = new QHBoxLayout;
+  file->addWidget(path_, 1);
+  file->addWidget(browse_);
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("迷路"), new QLabel(mazesText(setup), this));
+  form->addRow(QStringLiteral("問題の数"), count_);
+  form->addRow(QStringLiteral("1 ページの問題数"), perPage_);
+  form->addRow(QString(), answers_);
+  form->addRow(QStringLiteral("用紙"), paper_);
+  form->addRow(QStringLiteral("見出し"), title_);
+  form->addRow(QStringLiteral("最初の番号"), first_);
+  form->addRow(QStringLiteral("ファイル"), file);
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(form);
+  column->addWidget(reason_);
+  column->addWidget(buttons_);
+
+  connect(buttons_, &QDialogButtonBox::accepted, this, &BookletDialog::accept);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &BookletDialog::reject);
+  connect(browse_, &QPushButton::clicked, this, &BookletDialog::browse);
+  connect(count_, &QSpinBox::valueChanged, this, &BookletDialog::check);
+  connect(perPage_, &QComboBox::currentIndexChanged, this, &BookletDialog::check);
+  connect(first_, &QLineEdit::textChanged, this, &BookletDialog::check);
+  connect(path_, &QLineEdit::textChanged, this, &BookletDialog::check);
+  connect(this, &BookletDialog::progressPosted, this, &BookletDialog::progressed,
+          Qt::QueuedConnection);
+  connect(this, &BookletDialog::finishPosted, this, &BookletDialog::finished, Qt::QueuedConnection);
+  connect(this, &BookletDialog::failurePosted, this, &BookletDialog::failed, Qt::QueuedConnection);
+  check();
+}
+
+BookletDialog::~BookletDialog() { stopWorker(); }
+
+pictures::BookletRequest BookletDialog::request() const {
+  pictures::BookletRequest r;
+  r.method = setup_.method;
+  r.layout = setup_.layout;
+  r.puzzle = setup_.puzzle;
+  r.thinWalls = setup_.thinWalls;
+  r.first = first_->text().toULongLong();
+  r.count = count_->value();
+  r.perPage = perPage_->currentData().toInt();
+  r.paper = static_cast<QPageSize::PageSizeId>(paper_->currentData().toInt());
+  r.title = title_->text().trimmed();
+  return r;
+}
+
+QString BookletDialog::path() const { return path_->text().trimmed(); }
+
+// OK only for a booklet that can be written: every number a maze number, and a file to go to.
+void BookletDialog::check() {
+  answers_->setText(QStringLiteral("解答は後ろに 1 ページ %1 問ずつ")
+                        .arg(pictures::answersPerPage(perPage_->currentData().toInt())));
+  QString reason;
+  bool number = false;
+  const uint64_t first = first_->text().toULongLong(&number);
+  const uint64_t last = first + static_cast<uint64_t>(count_->value()) - 1;
+  if (!number)
+    reason = QStringLiteral("最初の番号を入れてください。");
+  else if (last > maze::kMaxMazeNumber)
+    reason = QStringLiteral("最後の番号 %1 が %2 を超えます。").arg(last).arg(maze::kMaxMazeNumber);
+  else if (path().isEmpty())
+    reason = QStringLiteral("保存するファイルを選んでください。");
+  reason_->setText(reason);
+  reason_->setVisible(!reason.isEmpty());
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(reason.isEmpty() && !running());
+}
+
+void BookletDialog::browse() {
+  QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("問題集の保存先"), path(),
+                                                QStringLiteral("PDF (*.pdf)"));
+  if (chosen.isEmpty()) return;
+  if (QFileInfo(chosen).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+    chosen += QStringLiteral(".pdf");
+  path_->setText(chosen);
+}
+
+void BookletDialog::accept() {
+  if (running() || !buttons_->button(QDialogButtonBox::Ok)->isEnabled()) return;
+  const pictures::BookletRequest booklet = request();
+  const QString file = path();
+  cancel_ = false;
+  progress_ = new QProgressDialog(QStringLiteral("問題集を作っています…"),
+                                  QStringLiteral("キャンセル"), 0, 2 * booklet.count, this);
+  progress_->setObjectName(QStringLiteral("progress"));
+  progress_->setWindowTitle(windowTitle());
+  progress_->setWindowModality(Qt::WindowModal);
+  progress_->setAutoClose(false);
+  progress_->setAutoReset(false);
+  progress_->setMinimumDuration(0);
+  connect(progress_, &QProgressDialog::canceled, this, [this] { cancel_ = true; });
+  progress_->setValue(0);
+  worker_ = std::thread([this, booklet, file] {
+    try {
+      const QString error =
+          pictures::writeBooklet(file, booklet, cancel_,
+                                 [this](int done, int total) { emit progressPosted(done, total); });
+      emit finishPosted(error);
+    } catch (...) {
+      emit failurePosted(std::current_exception());
+    }
+  });
+  check();
+}
+
+void BookletDialog::done(int result) {
+  // Closed while writing: the work stops and leaves nothing.
+  stopWorker();
+  QDialog::done(result);
+}
+
+void BookletDialog::stopWorker() {
+  if (!worker_.joinable()) return;
+  cancel_ = true;
+  worker_.join();
+  delete progress_;
+  progress_ = nullptr;
+  check();
+}
+
+void BookletDialog::progressed(int done, int total) {
+  if (!progress_) return;
+  progress_->setMaximum(total);
+  progress_->setValue(done);
+}
+
+void BookletDialog::finished(const QString& error) {
+  // A stopped worker's post, arriving after it was joined.
+  if (!running()) return;
+  const bool cancelled = cancel_.load();
+  stopWorker();
+  if (cancelled) {
+    reason_->setText(QStringLiteral("キャンセルしました。ファイルは作っていません。"));
+    reason_->setVisible(true);
+    return;
+  }
+  if (error.isEmpty()) {
+    QDialog::accept();
+    return;
+  }
+  // Not modal to the program: the dialog stays as filled in, for another file or another try.
+  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                              QStringLiteral("%1 を書けませんでした。\n%2").arg(path(), error),
+                              QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("failure"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+void BookletDialog::failed(const std::exception_ptr& error) {
+  stopWorker();
+  // Raised again on the window's thread, where the application shows it.
+  std::rethrow_exception(error);
+}
+
+void showBookletDialog(QWidget* parent, const BookletSetup& setup) {
+  BookletDialog dialog(setup, parent);
+  if (dialog.exec() == QDialog::Accepted) {
+    const pictures::BookletPlan plan = pictures::planBooklet(dialog.request());
+    QMessageBox::information(parent, dialog.windowTitle(),
+                             QStringLiteral("%1 問の問題集を書きました (問題 %2 ページ、解答 %3 "
+                                            "ページ)。\n%4")
+                                 .arg(dialog.request().count)
+                                 .arg(plan.puzzlePages)
+                                 .arg(plan.answerPages)
+                                 .arg(dialog.path()));
+  }
+  if (parent) parent->activateWindow();
+}
+
+}  // namespace app
