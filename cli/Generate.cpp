@@ -97,6 +97,7 @@ constexpr double kPdfBytesPerCell = 32;
 // The statistics' ways and marks of the rooms, a byte each, and their search's queue of rooms
 // at eight bytes, a room to four cells: 3.4 bytes a cell measured on 4095x4095.
 constexpr double kStatsBytesPerCell = 4;
+constexpr double kPuzzleBytesPerCell = 5;
 
 double pictureBytes(const QString& path, const MazegenOptions& o, double cells) {
   // The graph is written as it is made.
@@ -136,16 +137,24 @@ uint64_t bytesNeeded(const MazegenOptions& o) {
     return static_cast<uint64_t>(workers * cells * (kRunBytesPerCell + kStatsBytesPerCell) +
                                  results);
   }
+  // Loops are solved breadth-first, with a direction back for every cell and a queue of the cells
+  // reached, and chosen ends take a count of steps for every room: 3.8 bytes a cell measured on
+  // 4095x4095 with --braid 100 --ends farthest.
+  double puzzle = o.puzzle.braid > 0 || o.puzzle.ends != maze::EndsChoice::Corners
+                      ? cells * kPuzzleBytesPerCell
+                      : 0;
   // A booklet makes its mazes one at a time, and its PDF holds the page under way.
   if (o.book) {
     const int onPage = std::max(o.perPage, pictures::answersPerPage(o.perPage));
-    return static_cast<uint64_t>(cells * (kRunBytesPerCell + onPage * kPdfBytesPerCell));
+    return static_cast<uint64_t>(cells * (kRunBytesPerCell + onPage * kPdfBytesPerCell) + puzzle);
   }
+  // The search for the hardest keeps one maze at a time, and counts its statistics.
+  if (o.hardest) puzzle += cells * kStatsBytesPerCell;
   // The pictures are made one after the other; only the larger is held at any time.
   const double picture =
       std::max(pictureBytes(o.puzzlePath, o, cells), pictureBytes(o.answerPath, o, cells));
   const double stats = o.stats ? cells * kStatsBytesPerCell : 0;
-  return static_cast<uint64_t>(cells * kRunBytesPerCell + std::max(picture, stats));
+  return static_cast<uint64_t>(cells * kRunBytesPerCell + std::max(picture, stats) + puzzle);
 }
 
 std::optional<uint64_t> memoryAvailable() {
