@@ -37,6 +37,7 @@ class BreadthFirst final : public Solver {
   }
 
   Point cursor() const override { return rooms_.cellOf(at_); }
+  SolveReport report() const override { return report_; }
 
  private:
   void begin() {
@@ -50,6 +51,7 @@ class BreadthFirst final : public Solver {
     from_.assign(static_cast<size_t>(rooms_.count()), kUnreached);
     from_[slot(start_)] = kStart;
     queue_.push_back(rooms_.index(start_));
+    report_.visited = 1;
     done_ = start_ == goal_;
     found_ = done_;
   }
@@ -60,6 +62,7 @@ class BreadthFirst final : public Solver {
       return;
     }
     at_ = rooms_.roomAt(queue_[head_++]);
+    ++report_.moves;
     if (watched) rooms_.setRoom(at_, Cell::Tried);
     for (int d = 0; d < rooms_.directions(); ++d) {
       const Room next = rooms_.neighbour(at_, d);
@@ -67,6 +70,7 @@ class BreadthFirst final : public Solver {
           rooms_.room(next) != Cell::Open || from_[slot(next)] != kUnreached)
         continue;
       from_[slot(next)] = static_cast<int8_t>(rooms_.opposite(at_, d));
+      ++report_.visited;
       if (next == goal_) {
         found_ = done_ = true;
         return;
@@ -80,10 +84,12 @@ class BreadthFirst final : public Solver {
       const Room tried = rooms_.roomAt(queue_[k]);
       if (rooms_.room(tried) == Cell::Tried) rooms_.setRoom(tried, Cell::Open);
     }
+    report_.found = found_;
     if (found_) {
       Room room = goal_;
       for (;;) {
         rooms_.setRoom(room, Cell::Route);
+        ++report_.route;
         const int8_t back = from_.empty() ? kStart : from_[slot(room)];
         if (back == kStart) break;
         rooms_.setPassage(room, back, Cell::Route);
@@ -108,6 +114,7 @@ class BreadthFirst final : public Solver {
   std::vector<int8_t> from_;  // per room: the direction back towards the start
   std::vector<int32_t> queue_;
   size_t head_ = 0;
+  SolveReport report_;
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The route search: depth-first from the start, trying the directions in the arrangement's order
 // and never back the way it came. A room it retreats from is set open again, so only the route
-// stays red. The trail lives in a list, never on the call stack, so any board size is safe.
+// stays red. The trail lives in a list, never on the call stack, so any board size is safe. A bit
+// per room remembers where it has been: in a perfect maze it never comes back to a room anyway,
+// but on a maze with loops a search that forgot would try every way round every loop.
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +24,7 @@ class DepthFirst final : public Solver {
         at_(start_) {}
 
   void solve() override {
+    begin();
     trail_.push_back({start_, 0, 0});
     for (;;) {
       if (++dir_ > rooms_.directions()) {
@@ -31,6 +34,7 @@ class DepthFirst final : public Solver {
       if (advanced() && at_ == goal_) break;
     }
     // The search never marks the start itself; unwinding the trail paints it with the route.
+    found(true);
     unwind(Cell::Route);
   }
 
@@ -39,6 +43,7 @@ class DepthFirst final : public Solver {
   // of the search opens every tried room again, so the cells end as solve() leaves them.
   bool step() override {
     if (!begun_) {
+      begin();
       trail_.push_back({start_, 0, 0});
       begun_ = true;
     }
@@ -54,6 +59,7 @@ class DepthFirst final : public Solver {
   }
 
   Point cursor() const override { return rooms_.cellOf(begun_ ? at_ : start_); }
+  SolveReport report() const override { return report_; }
 
  private:
   // A room on the trail and the direction it was left in (1-based; 0 for none yet), and the
@@ -78,6 +84,11 @@ class DepthFirst final : public Solver {
     if (!rooms_.exists(next) || rooms_.passage(at_, d) != Cell::Open ||
         rooms_.room(next) != Cell::Open)
       return false;
+    const auto slot = static_cast<size_t>(rooms_.index(next));
+    if (seen_[slot]) return false;
+    seen_[slot] = true;
+    ++report_.visited;
+    ++report_.moves;
     trail_.push_back({at_, static_cast<uint8_t>(dir_), static_cast<uint8_t>(back_)});
     rooms_.setPassage(at_, d, Cell::Route);
     back_ = rooms_.opposite(at_, d) + 1;
@@ -91,6 +102,7 @@ class DepthFirst final : public Solver {
   // when there is none, the search having tried everything.
   bool retreat(Cell mark) {
     rooms_.setRoom(at_, mark);
+    ++report_.moves;
     if (mark == Cell::Tried) tried_.push_back({at_, -1});
     if (trail_.empty()) return false;
     const Visit v = trail_.back();
@@ -113,9 +125,25 @@ class DepthFirst final : public Solver {
         rooms_.setPassage(t.room, t.way, Cell::Open);
     }
     tried_.clear();
+    this->found(found);
     unwind(found ? Cell::Route : Cell::Open);
     at_ = start_;
     return true;
+  }
+
+  void begin() {
+    seen_.assign(static_cast<size_t>(rooms_.count()), false);
+    if (rooms_.exists(start_)) seen_[static_cast<size_t>(rooms_.index(start_))] = true;
+    report_ = {};
+    report_.visited = 1;
+  }
+
+  // The start's first entry and every room it left for the next: the route, the goal besides.
+  void found(bool found) {
+    report_.found = found;
+    report_.route = found ? static_cast<int64_t>(trail_.size()) : 0;
+    // The room the search ends on is the goal; an empty search never left the start.
+    if (found && trail_.size() <= 1) report_.route = 1;
   }
 
   void unwind(Cell value) {
@@ -131,6 +159,8 @@ class DepthFirst final : public Solver {
   bool begun_ = false;
   std::vector<Visit> trail_;
   std::vector<Left> tried_;
+  std::vector<bool> seen_;
+  SolveReport report_;
 };
 
 }  // namespace

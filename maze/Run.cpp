@@ -168,9 +168,12 @@ void Run::search() {
     const bool ended = search_->step();
     cursor_ = search_->cursor();
     if (!ended) return;
+    report_ = search_->report();
     search_.reset();
   } else {
-    makeSearch()->solve();
+    const std::unique_ptr<Solver> solver = makeSearch();
+    solver->solve();
+    report_ = solver->report();
   }
   openDoors();
   phase_ = Phase::Idle;
@@ -187,9 +190,10 @@ void Run::openDoors() {
       grid_.set(*door, Cell::Open);
 }
 
-// A perfect maze has one route, which the depth-first search finds as it always has; with loops
-// the answer is a shortest route.
+// The solver the run was started with; by default a perfect maze's one route is found by the
+// depth-first search as it always has been, and with loops the answer is a shortest route.
 std::unique_ptr<Solver> Run::makeSearch() {
+  if (solver_) return solver_->make(grid_, layout_, cursor_, goal_);
   return loops_ ? makeBreadthFirst(grid_, layout_, cursor_, goal_)
                 : makeDepthFirst(grid_, layout_, cursor_, goal_);
 }

@@ -56,6 +56,15 @@ class Run {
   // maze number and these options make one maze; the defaults leave every maze as it was.
   void setPuzzle(const PuzzleOptions& options) { nextPuzzle_ = options; }
   const PuzzleOptions& nextPuzzle() const { return nextPuzzle_; }
+  // The way the runs started from now on solve their mazes; nullptr, the default, for the
+  // depth-first search on a perfect maze and breadth-first on one with loops.
+  void setSolver(const SolverKind* solver) { nextSolver_ = solver; }
+  const SolverKind* nextSolver() const { return nextSolver_; }
+  // That of the run under way or last made, fixed when it started.
+  const SolverKind* solver() const { return solver_; }
+  // What the search did: so far while a watched one is under way, all of it once it has ended;
+  // all zero before it has begun.
+  SolveReport solveReport() const { return search_ ? search_->report() : report_; }
   // Those of the run under way or last made, fixed when it started.
   const PuzzleOptions& puzzle() const { return puzzle_; }
 
@@ -140,6 +149,9 @@ class Run {
   std::unique_ptr<Generator> generator_;
   std::unique_ptr<Braider> braider_;
   std::unique_ptr<Solver> search_;  // the watched search under way
+  const SolverKind* nextSolver_ = nullptr;
+  const SolverKind* solver_ = nullptr;
+  SolveReport report_;
   PuzzleOptions nextPuzzle_;
   PuzzleOptions puzzle_;
   Ends ends_;

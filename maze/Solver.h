@@ -1,12 +1,28 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "maze/Cell.h"
 #include "maze/Grid.h"
 #include "maze/Layout.h"
 
 namespace maze {
+
+// What a search did, for the learner to compare: counted in the rooms the search walks (every
+// cell on the square board, whose search walks cells).
+struct SolveReport {
+  int64_t visited = 0;  // different rooms it entered or reached, the start included
+  int64_t moves = 0;    // its moves: a step of the watched search each
+  int64_t route = 0;    // rooms on the route it painted, both ends included; 0 without one
+  bool found = false;
+  // A wall follower that came back to where it began, facing the same way, without the goal: it
+  // was circling an island of walls.
+  bool circled = false;
+  bool operator==(const SolveReport&) const = default;
+};
 
 // The search for a maze's route, from its start to its goal, handed the grid when it is made.
 // solve() searches at once; step() is the same search one move at a time, a cell forward or a
@@ -23,7 +39,29 @@ class Solver {
   virtual bool step() = 0;
   // Where a stepwise search stands; the start before it has begun and after it has ended.
   virtual Point cursor() const = 0;
+  // What it has done so far; all of it once it has ended.
+  virtual SolveReport report() const = 0;
 };
+
+// A way of solving as everything that lists them sees it: the run, the board's menu, mazegen,
+// the races, the comparison and the tests. Adding one is its file, its row in Solvers.cpp and
+// its line in CMakeLists.txt.
+struct SolverKind {
+  const char* id = "";       // ASCII, as the command line takes it
+  const char* name = "";     // the program's own Japanese name
+  const char* english = "";  // the usual English name
+  std::unique_ptr<Solver> (*make)(Grid& grid, const Layout& layout, Point start,
+                                  Point goal) = nullptr;
+};
+
+std::span<const SolverKind> solvers();
+// By ASCII id or Japanese name; nullptr when none matches.
+const SolverKind* solverNamed(std::string_view name);
+
+// Rooms on a shortest route between two room cells through open ways, both ends included (cells
+// on the square board, as its search walks them); 0 when there is none. Counted apart from every
+// solver, to tell whether a solver's route is a shortest one.
+int64_t shortestRoute(const Grid& grid, const Layout& layout, Point start, Point goal);
 
 // Depth-first from start to goal over every cell of the grid: right, down, left, up, never back
 // the way it came. Dead ends are set open again as it retreats, so only the route stays red.

@@ -1,0 +1,60 @@
+// The table of ways to solve a maze.
+#include <algorithm>
+#include <vector>
+
+#include "maze/SearchOn.h"
+
+namespace maze {
+
+namespace {
+
+constexpr SolverKind kSolvers[] = {
+    {"depth-first", "深さ優先探索", "depth-first search", makeDepthFirst},
+    {"breadth-first", "幅優先探索", "breadth-first search", makeBreadthFirst},
+};
+
+bool isOpen(Cell c) { return c != Cell::Wall && c != Cell::Growing; }
+
+template <Arrangement R>
+int64_t shortestOn(const R& rooms, Point startCell, Point goalCell) {
+  const auto start = rooms.roomOf(startCell);
+  const auto goal = rooms.roomOf(goalCell);
+  if (!rooms.exists(start) || !rooms.exists(goal) || !isOpen(rooms.room(start))) return 0;
+  std::vector<int32_t> steps(static_cast<size_t>(rooms.count()), -1);
+  std::vector<int32_t> queue{rooms.index(start)};
+  steps[static_cast<size_t>(queue.front())] = 0;
+  for (size_t head = 0; head < queue.size(); ++head) {
+    const auto at = rooms.roomAt(queue[head]);
+    if (at == goal) return steps[static_cast<size_t>(queue[head])] + 1;
+    for (int d = 0; d < rooms.directions(); ++d) {
+      const auto to = rooms.neighbour(at, d);
+      if (!rooms.exists(to) || !isOpen(rooms.passage(at, d)) || !isOpen(rooms.room(to))) continue;
+      int32_t& seen = steps[static_cast<size_t>(rooms.index(to))];
+      if (seen >= 0) continue;
+      seen = steps[static_cast<size_t>(queue[head])] + 1;
+      queue.push_back(rooms.index(to));
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::span<const SolverKind> solvers() { return kSolvers; }
+
+const SolverKind* solverNamed(std::string_view name) {
+  const auto* found =
+      std::find_if(std::begin(kSolvers), std::end(kSolvers),
+                   [&](const SolverKind& k) { return name == k.id || name == k.name; });
+  return found == std::end(kSolvers) ? nullptr : found;
+}
+
+int64_t shortestRoute(const Grid& grid, const Layout& layout, Point start, Point goal) {
+  // The cells are only read; SquareCells takes a grid it could write.
+  if (layout.shape() == Shape::Square)
+    return shortestOn(SquareCells(const_cast<Grid&>(grid)), start, goal);  // NOLINT
+
+  return withRooms(grid, layout, [&](const auto& rooms) { return shortestOn(rooms, start, goal); });
+}
+
+}  // namespace maze
