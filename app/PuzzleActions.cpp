@@ -129,6 +129,7 @@ PuzzleActions::PuzzleActions(RunController& controller, QWidget& window, QMenu& 
   menu.addSeparator();
   addBraid(menu);
   addEnds(menu);
+  addSolvers(menu);
   hardest_ = menu.addAction(QStringLiteral("難しい迷路を探す…"));
   hardest_->setObjectName(QStringLiteral("findHardest"));
   connect(hardest_, &QAction::triggered, this, [this] {
@@ -201,6 +202,27 @@ void PuzzleActions::addEnds(QMenu& menu) {
   });
 }
 
+void PuzzleActions::addSolvers(QMenu& menu) {
+  solvers_ = menu.addMenu(QStringLiteral("解き方"));
+  solvers_->setObjectName(QStringLiteral("solverMenu"));
+  solvers_->setToolTipsVisible(true);
+  auto* group = new QActionGroup(solvers_);
+  const auto add = [&](const QString& text, const maze::SolverKind* solver) {
+    QAction* action = solvers_->addAction(text);
+    action->setCheckable(true);
+    action->setToolTip(kNextMaze);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, solver] { controller_.setSolver(solver); });
+    solverActions_.push_back(action);
+  };
+  add(QStringLiteral("おまかせ（ループがなければ深さ優先、あれば幅優先）"), nullptr);
+  solvers_->addSeparator();
+  for (const maze::SolverKind& kind : maze::solvers())
+    add(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kind.name),
+                                      QString::fromUtf8(kind.english)),
+        &kind);
+}
+
 void PuzzleActions::askGivenEnds() {
   EndsDialog dialog(controller_, &window_);
   const int answer = dialog.exec();
@@ -223,6 +245,9 @@ void PuzzleActions::update() {
   for (size_t i = 0; i < endsActions_.size(); ++i)
     endsActions_[i]->setChecked(kEnds[i].choice == p.ends);
   openings_->setChecked(p.openings);
+  const maze::SolverKind* solver = controller_.solver();
+  for (size_t i = 0; i < solverActions_.size(); ++i)
+    solverActions_[i]->setChecked(i == 0 ? solver == nullptr : solver == &maze::solvers()[i - 1]);
   const bool hasMethod = controller_.run().method() != nullptr;
   hardest_->setEnabled(hasMethod);
   booklet_->setEnabled(hasMethod);

@@ -129,12 +129,29 @@ QString standingText(const RunController& controller) {
                       : standing == Standing::Running ? "実行中"
                                                       : "完了";
   const maze::Run& run = controller.run();
-  return QStringLiteral("%1 · %2 · 迷路番号 %3 · %4 手目 · %5")
-      .arg(QString::fromUtf8(run.method()->name))
-      .arg(pictures::sizeText(controller.view()))
-      .arg(run.number())
-      .arg(run.stepIndex())
-      .arg(QString::fromUtf8(state));
+  QString text = QStringLiteral("%1 · %2 · 迷路番号 %3 · %4 手目 · %5")
+                     .arg(QString::fromUtf8(run.method()->name))
+                     .arg(pictures::sizeText(controller.view()))
+                     .arg(run.number())
+                     .arg(run.stepIndex())
+                     .arg(QString::fromUtf8(state));
+  // A solver the user chose says what it did, to compare with the others.
+  if (run.solver() && standing == Standing::Finished) {
+    const maze::SolveReport r = run.solveReport();
+    const maze::Ends ends = run.ends();
+    const bool shortest =
+        r.found && r.route == maze::shortestRoute(run.grid(), run.layout(), ends.start, ends.goal);
+    text += QStringLiteral(" · %1: 訪問 %2 · %3 手 · 経路 %4%5")
+                .arg(QString::fromUtf8(run.solver()->name))
+                .arg(r.visited)
+                .arg(r.moves)
+                .arg(r.route)
+                .arg(!r.found   ? QStringLiteral("（見つからず）")
+                     : shortest ? QStringLiteral("（最短）")
+                                : QString());
+    if (r.circled) text += QStringLiteral("（島を一周して止まりました）");
+  }
+  return text;
 }
 
 RunActions::RunActions(RunController& controller, BoardView& board, QWidget& window)

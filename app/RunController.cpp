@@ -156,6 +156,11 @@ void RunController::setPuzzle(const maze::PuzzleOptions& options) {
   showChanges();
 }
 
+void RunController::setSolver(const maze::SolverKind* solver) {
+  run_.setSolver(solver);
+  showChanges();
+}
+
 void RunController::pause() {
   if (!run_.hasRun()) return;
   timer_->setActive(false);

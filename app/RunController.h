@@ -75,6 +75,7 @@ class RunController final : public QObject {
   bool thinWalls() const { return thinWalls_; }
   // What the next maze will be made with.
   const maze::PuzzleOptions& puzzle() const { return run_.nextPuzzle(); }
+  const maze::SolverKind* solver() const { return run_.nextSolver(); }
   Standing standing() const;
   bool paused() const { return paused_; }
   bool noWait() const { return noWait_; }
@@ -124,6 +125,8 @@ class RunController final : public QObject {
   void setThinWalls(bool on);
   // Loops, ends and doors for the mazes started from now on; the one on the board stays as made.
   void setPuzzle(const maze::PuzzleOptions& options);
+  // The way the mazes started from now on are solved; nullptr for the default.
+  void setSolver(const maze::SolverKind* solver);
 
  signals:
   void changed();

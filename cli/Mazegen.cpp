@@ -19,6 +19,7 @@
 #include "cli/Options.h"
 #include "cli/Report.h"
 #include "maze/Compare.h"
+#include "maze/CompareSolvers.h"
 #include "maze/Ends.h"
 #include "maze/Hardest.h"
 #include "maze/Stats.h"
@@ -93,6 +94,37 @@ int compare(const MazegenOptions& o) {
              : 1;
 }
 
+int compareSolvers(const MazegenOptions& o) {
+  if (!memoryFor(o)) return 1;
+  std::unique_ptr<QGuiApplication> app;
+  if (wantsFonts(o)) app = makeFontApplication();
+  const auto layout = arrange(o);
+  if (!layout) return 1;
+  maze::SolverCompareRequest request;
+  request.method = o.method;
+  request.layout = *layout;
+  request.puzzle = o.puzzle;
+  request.count = *o.compareSolvers;
+  request.firstNumber = *o.number;
+  maze::SolverComparison comparison;
+  {
+    const InterruptCatcher catcher;
+    ProgressBar bar("solving");
+    comparison = maze::compareSolvers(
+        request, interrupted, [&bar](int64_t done, int64_t total) { bar.show(done, total); });
+  }
+  if (!comparison.complete) {
+    say("interrupted");
+    std::signal(SIGINT, SIG_DFL);
+    std::raise(SIGINT);
+    return 130;
+  }
+  return print(o.json ? solverComparisonJson(request, comparison)
+                      : solverComparisonText(request, comparison))
+             ? 0
+             : 1;
+}
+
 // The number of the hardest of the mazes the options ask to try, said with its figures; nothing
 // when interrupted.
 std::optional<uint64_t> findHardest(const MazegenOptions& o, const maze::Layout& layout,
@@ -148,6 +180,7 @@ int generate(const MazegenOptions& o) {
     say("number " + std::to_string(number));
   }
   run->setPuzzle(o.puzzle);
+  run->setSolver(o.solver);
   runToEnd(*run, *o.method, number);
   // Every square grid mazegen takes holds a maze; another arrangement that holds none is refused
   // rather than written empty.
@@ -191,6 +224,7 @@ int runMazegen(std::span<const std::string_view> args) {
     return 2;
   }
   if (parsed.options.book) return book(parsed.options);
+  if (parsed.options.compareSolvers) return compareSolvers(parsed.options);
   return parsed.options.compare ? compare(parsed.options) : generate(parsed.options);
 }
 

@@ -200,6 +200,27 @@ std::string applyCompare(MazegenOptions& o, std::string_view value) {
   return "";
 }
 
+std::string solverIds() {
+  std::string ids;
+  for (const maze::SolverKind& k : maze::solvers())
+    ids += (ids.empty() ? "" : ", ") + std::string(k.id);
+  return ids;
+}
+
+std::string applySolver(MazegenOptions& o, std::string_view value) {
+  o.solver = maze::solverNamed(value);
+  return o.solver ? "" : "unknown solver " + quoted(value) + " (" + solverIds() + ")";
+}
+
+std::string applyCompareSolvers(MazegenOptions& o, std::string_view value) {
+  const auto count = parseDecimal(value, MazegenOptions::kMaxCompare);
+  if (!count || *count == 0)
+    return "number of mazes " + quoted(value) + " is not 1 to " +
+           std::to_string(MazegenOptions::kMaxCompare);
+  o.compareSolvers = static_cast<int32_t>(*count);
+  return "";
+}
+
 std::string applyBraid(MazegenOptions& o, std::string_view value) {
   const auto percent = parseDecimal(value, maze::PuzzleOptions::kMaxBraid);
   if (!percent) return "braid " + quoted(value) + " is not 0 to 100 percent";
@@ -309,6 +330,12 @@ constexpr OptionRow kOptions[] = {
     {nullptr, "--json", nullptr, applyJson, "--stats と --compare の結果を JSON で出します"},
     {nullptr, "--compare", "N", applyCompare,
      "すべての生成法で N 個ずつ迷路を作り、統計の平均と標準偏差を表にします"},
+    {nullptr, "--solver", "SOLVER", applySolver,
+     "解き方: %2 (日本語の名前でも可)。既定はループのない迷路で depth-first、ループがあれば "
+     "breadth-first"},
+    {nullptr, "--compare-solvers", "N", applyCompareSolvers,
+     "-m の生成法 (既定 backtracker) の迷路 N 個をすべての解き方で解き、訪れた部屋、手数、"
+     "経路の長さの平均と標準偏差、最短経路だった数を表にします"},
     {nullptr, "--braid", "PERCENT", applyBraid,
      "行き止まりをこの割合 (0 から 100) だけ開けて、ループのある迷路にします。"
      "解答は最短経路です"},
@@ -414,8 +441,32 @@ std::string checkPuzzles(MazegenOptions& o) {
   return "";
 }
 
+std::string checkCompareSolvers(MazegenOptions& o) {
+  if (o.compare || o.hardest || o.book)
+    return "--compare-solvers does not go with --compare, --hardest or --book";
+  if (o.stats) return "--compare-solvers and --stats do not go together";
+  if (o.solver) return "--compare-solvers runs every solver: no --solver";
+  if (!o.puzzlePath.isEmpty() || !o.answerPath.isEmpty())
+    return "--compare-solvers writes no pictures: no -o or -a";
+  if (!o.method) o.method = maze::methodNamed("backtracker");
+  if (std::string error = checkMethod(o); !error.empty()) return error;
+  if (o.cols == 0) {
+    if (o.shape != maze::Shape::Square) return "no size: " + sizeUsage(o.shape);
+    o.cols = MazegenOptions::kCompareCols;
+    o.rows = MazegenOptions::kCompareRows;
+  }
+  const uint64_t first = o.number.value_or(1);
+  const uint64_t last = first + static_cast<uint64_t>(*o.compareSolvers) - 1;
+  if (last > maze::kMaxMazeNumber)
+    return "maze numbers " + std::to_string(first) + " to " + std::to_string(last) + " go beyond " +
+           std::to_string(maze::kMaxMazeNumber);
+  o.number = first;
+  return "";
+}
+
 std::string checkComplete(MazegenOptions& o) {
   if (std::string error = checkPuzzles(o); !error.empty()) return error;
+  if (o.compareSolvers) return checkCompareSolvers(o);
   if (o.compare) return checkCompare(o);
   if (!o.method) return "no method: -m " + methodIds();
   if (std::string error = checkMethod(o); !error.empty()) return error;
@@ -430,7 +481,7 @@ std::string checkComplete(MazegenOptions& o) {
       return "text is of square cells only: " + arrangementName(o.shape) +
              " goes to .png, .svg, .pdf or .json";
   }
-  if (o.json && !o.stats) return "--json goes with --stats or --compare";
+  if (o.json && !o.stats) return "--json goes with --stats, --compare or --compare-solvers";
   return "";
 }
 
@@ -500,6 +551,8 @@ std::unique_ptr<common::CommandLine> mazegenCommandLine() {
           "[--paper A4|B5|Letter] [--title TEXT]\n"
           "          [--shape hex|triangle|circle | --mask FILE | --text TEXT] "
           "[--walls cells|lines]\n"
+          "  mazegen --compare-solvers N [-m METHOD] [-s COLSxROWS] [-n NUMBER] [--braid PERCENT] "
+          "[--json]\n"
           "  mazegen --compare N [-s COLSxROWS] [-n NUMBER] [--json] "
           "[--shape SHAPE | --mask FILE | --text TEXT]\n"
           "終了コード: 0 成功、1 ファイルを書けない、マスクを作れないかメモリが足りない、"
@@ -510,7 +563,9 @@ std::unique_ptr<common::CommandLine> mazegenCommandLine() {
     QStringList names;
     if (row.shortName) names << fromAscii(row.shortName + 1);
     names << fromAscii(row.longName + 2);
-    const QString help = QString::fromUtf8(row.help).replace(QStringLiteral("%1"), ids);
+    const QString help = QString::fromUtf8(row.help)
+                             .replace(QStringLiteral("%1"), ids)
+                             .replace(QStringLiteral("%2"), QString::fromStdString(solverIds()));
     line->addOption(row.valueName ? QCommandLineOption(names, help, fromAscii(row.valueName))
                                   : QCommandLineOption(names, help));
   }

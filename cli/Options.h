@@ -12,6 +12,7 @@
 #include "maze/Layout.h"
 #include "maze/Method.h"
 #include "maze/Puzzle.h"
+#include "maze/Solver.h"
 #include "pictures/BoardPainter.h"
 
 namespace cli {
@@ -39,6 +40,10 @@ struct MazegenOptions {
   // Loops, where the route runs and doors in the outer wall.
   maze::PuzzleOptions puzzle;
   bool givenEnds = false;  // --ends X1,Y1:X2,Y2, checked against the arrangement once made
+  // The way the maze is solved; nullptr for the default.
+  const maze::SolverKind* solver = nullptr;
+  // Mazes to solve with every solver, numbered from number (1 when not given), instead of a maze.
+  std::optional<int32_t> compareSolvers;
   // Numbers to try from number on, keeping the hardest maze.
   std::optional<int32_t> hardest;
   // A booklet of so many puzzles into puzzlePath (a PDF), numbered from number on, answers at

@@ -192,4 +192,66 @@ std::string comparisonJson(const maze::CompareRequest& request,
   return text + "]}\n";
 }
 
+namespace {
+
+std::string solverMazes(const maze::SolverCompareRequest& request) {
+  const maze::Layout& layout = request.layout;
+  std::string text = std::string(request.method->id) + " " +
+                     sizeOf(layout, layout.cols(), layout.rows()) + ", maze numbers " +
+                     std::to_string(request.firstNumber) + " to " +
+                     std::to_string(request.firstNumber + static_cast<uint64_t>(request.count) - 1);
+  if (request.puzzle.braid > 0)
+    text += ", " + std::to_string(request.puzzle.braid) + " % of the dead ends opened";
+  return text;
+}
+
+std::string summaryJson(const maze::Summary& s) {
+  return "{\"mean\": " + number(s.mean) + ", \"sd\": " + number(s.sd) +
+         ", \"min\": " + number(s.min) + ", \"max\": " + number(s.max) + "}";
+}
+
+}  // namespace
+
+std::string solverComparisonText(const maze::SolverCompareRequest& request,
+                                 const maze::SolverComparison& comparison) {
+  std::vector<std::vector<std::string>> rows;
+  rows.push_back({"solver", "visited", "moves", "route", "found", "shortest"});
+  const auto figure = [](const maze::Summary& f) {
+    return format("%.1f", f.mean) + " ± " + format("%.1f", f.sd);
+  };
+  for (const maze::SolverSummary& s : comparison.solvers)
+    rows.push_back({s.solver->id, figure(s.visited), figure(s.moves), figure(s.route),
+                    std::to_string(s.found), std::to_string(s.shortest)});
+  std::vector<size_t> widths(rows.front().size(), 0);
+  for (const auto& row : rows)
+    for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], columns(row[c]));
+  std::string text = solverMazes(request) + ": mean ± standard deviation of rooms (cells on " +
+                     "squares); found and shortest count mazes\n";
+  for (const auto& row : rows) {
+    text += padRight(row[0], widths[0]);
+    for (size_t c = 1; c < row.size(); ++c) text += "  " + padLeft(row[c], widths[c]);
+    text += "\n";
+  }
+  return text;
+}
+
+std::string solverComparisonJson(const maze::SolverCompareRequest& request,
+                                 const maze::SolverComparison& comparison) {
+  const maze::Layout& layout = request.layout;
+  std::string text = "{\"method\": " + quoted(request.method->id) + ", " +
+                     sizeJson(layout, layout.cols(), layout.rows()) +
+                     ", \"count\": " + std::to_string(request.count) +
+                     ", \"first_number\": " + std::to_string(request.firstNumber) +
+                     ", \"braid\": " + std::to_string(request.puzzle.braid) + ",\n \"solvers\": [";
+  for (size_t k = 0; k < comparison.solvers.size(); ++k) {
+    const maze::SolverSummary& s = comparison.solvers[k];
+    text += std::string(k ? ",\n" : "\n") + "  {\"solver\": " + quoted(s.solver->id) +
+            ", \"name\": " + quoted(s.solver->name) + ", \"visited\": " + summaryJson(s.visited) +
+            ", \"moves\": " + summaryJson(s.moves) + ", \"route\": " + summaryJson(s.route) +
+            ", \"found\": " + std::to_string(s.found) +
+            ", \"shortest\": " + std::to_string(s.shortest) + "}";
+  }
+  return text + "]}\n";
+}
+
 }  // namespace cli

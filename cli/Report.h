@@ -3,6 +3,7 @@
 #include <string>
 
 #include "maze/Compare.h"
+#include "maze/CompareSolvers.h"
 #include "maze/Run.h"
 #include "maze/Stats.h"
 
@@ -19,5 +20,13 @@ std::string statsJson(const maze::Run& run, const maze::Statistics& stats);
 std::string comparisonText(const maze::CompareRequest& request, const maze::Comparison& comparison);
 // The same as JSON, with the minimum and maximum besides.
 std::string comparisonJson(const maze::CompareRequest& request, const maze::Comparison& comparison);
+
+// The solvers compared: a row per solver, rooms visited, moves and the route's rooms (mean ±
+// standard deviation), and on how many of the mazes it reached the goal and by a shortest route.
+std::string solverComparisonText(const maze::SolverCompareRequest& request,
+                                 const maze::SolverComparison& comparison);
+// The same as JSON, with the minimum and maximum besides.
+std::string solverComparisonJson(const maze::SolverCompareRequest& request,
+                                 const maze::SolverComparison& comparison);
 
 }  // namespace cli

@@ -18,6 +18,7 @@ void Run::clear() {
   braider_.reset();
   loops_ = false;
   opened_ = deadEndsBefore_ = 0;
+  report_ = {};
   search_.reset();
   history_.clear();
   method_ = nullptr;
@@ -31,6 +32,7 @@ bool Run::start(const Method& method, uint64_t number) {
   clear();
   method_ = &method;
   puzzle_ = nextPuzzle_;
+  solver_ = nextSolver_;
   calls_ = 1;
   ++serial_;
   if (method.worksOn(layout_.shape())) generator_ = method.make(grid_, random_, layout_);

@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "maze/Compare.h"
+#include "maze/CompareSolvers.h"
+#include "maze/Run.h"
 #include "tests/Support.h"
 
 namespace {
@@ -147,6 +149,48 @@ TEST(CompareTest, NoMazesIsAnEmptyButCompleteTable) {
   EXPECT_TRUE(table.complete);
   ASSERT_EQ(table.methods.size(), maze::methods().size());
   EXPECT_EQ(table.methods[0].figures[0], Summary{});
+}
+
+// Every solver solves the very mazes a run of its own makes for each number: its figures are
+// those runs' reports, and "shortest" counts the mazes where its route was a shortest one.
+TEST(CompareSolversTest, FiguresAreThoseOfEachSolversOwnRuns) {
+  maze::SolverCompareRequest request;
+  request.method = maze::methodNamed("kruskal");
+  request.layout = maze::Layout::square(21, 15);
+  request.puzzle.braid = 60;
+  request.count = 4;
+  request.firstNumber = 90;
+  const std::atomic<bool> never{false};
+  int64_t lastDone = 0;
+  const maze::SolverComparison table =
+      maze::compareSolvers(request, never, [&](int64_t done, int64_t) { lastDone = done; });
+  ASSERT_TRUE(table.complete);
+  ASSERT_EQ(table.solvers.size(), maze::solvers().size());
+  EXPECT_EQ(lastDone, 4 * static_cast<int64_t>(maze::solvers().size()));
+  for (const maze::SolverSummary& row : table.solvers) {
+    SCOPED_TRACE(row.solver->id);
+    std::vector<double> routes;
+    int64_t shortest = 0;
+    for (uint64_t number = 90; number < 94; ++number) {
+      maze::Run run;
+      run.setAnimated(false);
+      run.layOut(request.layout);
+      run.setPuzzle(request.puzzle);
+      run.setSolver(row.solver);
+      ASSERT_TRUE(run.start(*request.method, number));
+      run.end();
+      int64_t red = 0;
+      for (size_t i = 0; i < run.grid().size(); ++i) red += run.grid().at(i) == maze::Cell::Route;
+      routes.push_back(static_cast<double>(red));
+      shortest +=
+          red == maze::shortestRoute(run.grid(), run.layout(), run.ends().start, run.ends().goal);
+    }
+    EXPECT_EQ(row.route, maze::summarizeValues(routes));
+    EXPECT_EQ(row.found, 4);
+    EXPECT_EQ(row.shortest, shortest);
+  }
+  const std::atomic<bool> cancelled{true};
+  EXPECT_FALSE(maze::compareSolvers(request, cancelled).complete);
 }
 
 }  // namespace

@@ -154,6 +154,26 @@ TEST_F(TPuzzleTest, HardestMazeIsSearchedInTheBackgroundAndCanBeCancelled) {
   EXPECT_EQ(run().number(), shown);
 }
 
+// 解き方 picks the next maze's solver; the finished run says what it did; おまかせ goes back to
+// the default.
+TEST_F(TPuzzleTest, SolverMenuPicksTheNextMazesSolver) {
+  const maze::SolverKind& bfs = *maze::solverNamed("breadth-first");
+  item(puzzles().solvers(), "幅優先探索 (breadth-first search)")->trigger();
+  makeAtOnce(Kabe);
+  EXPECT_EQ(run().solver(), &bfs);
+  const maze::SolveReport r = run().solveReport();
+  EXPECT_TRUE(r.found);
+  EXPECT_GT(r.visited, 0);
+  EXPECT_TRUE(
+      app::standingText(controller).contains(QStringLiteral("幅優先探索: 訪問 %1").arg(r.visited)))
+      << app::standingText(controller).toStdString();
+  EXPECT_TRUE(app::standingText(controller).contains(QStringLiteral("（最短）")));
+  item(puzzles().solvers(), "おまかせ（ループがなければ深さ優先、あれば幅優先）")->trigger();
+  makeAtOnce(Kabe);
+  EXPECT_EQ(run().solver(), nullptr);
+  EXPECT_FALSE(app::standingText(controller).contains(QStringLiteral("訪問")));
+}
+
 // The booklet is made of the board's method, arrangement and the options for the next maze.
 TEST_F(TPuzzleTest, BookletDialogTakesTheBoardsMethodAndOptions) {
   EXPECT_FALSE(puzzles().booklet()->isEnabled()) << "no method yet";

@@ -22,8 +22,10 @@
 
 #include "masks/Mask.h"
 #include "maze/Compare.h"
+#include "maze/CompareSolvers.h"
 #include "maze/Geometry.h"
 #include "maze/Stats.h"
+#include "pictures/BoardText.h"
 #include "tests/pictures/Mazes.h"
 
 namespace {
@@ -111,8 +113,12 @@ TEST_F(MazegenTest, UsageErrorsExitWithTwoAndOneLine) {
        "only one of the puzzle and the answer can go to standard output"},
       {ok + QStringList{"--stats", "-a", "-"},
        "standard output carries the statistics or the text, not both"},
-      {ok + QStringList{"--json"}, "--json goes with --stats or --compare"},
+      {ok + QStringList{"--json"}, "--json goes with --stats, --compare or --compare-solvers"},
       {ok + QStringList{"--braid", "101"}, "braid \"101\" is not 0 to 100 percent"},
+      {ok + QStringList{"--solver", "guess"},
+       "unknown solver \"guess\" (depth-first, breadth-first..."},
+      {{"--compare-solvers", "2", "--solver", "depth-first"},
+       "--compare-solvers runs every solver: no --solver"},
       {ok + QStringList{"--ends", "middle"},
        "ends \"middle\" are not corners, farthest, border or X1,Y1:X2,Y2"},
       {ok + QStringList{"--ends", "1,2:1"},
@@ -363,6 +369,52 @@ TEST_F(MazegenTest, CompareHasARowPerMethodWithTheCoresFigures) {
       EXPECT_DOUBLE_EQ(got["min"].toDouble(-1), s.min);
       EXPECT_DOUBLE_EQ(got["max"].toDouble(-1), s.max);
     }
+  }
+}
+
+// Every solver over the same mazes, as the core compares them; --solver picks the answer's route.
+TEST_F(MazegenTest, CompareSolversHasARowPerSolverAndSolverPicksTheRoute) {
+  const QStringList args = {"--compare-solvers", "3", "-m", "kabe", "-s", "21x15", "-n", "8",
+                            "--braid",           "70"};
+  const TRun text = mazegen(args);
+  ASSERT_EQ(text.status, 0) << text.err.toStdString();
+  const QList<QByteArray> lines = text.out.trimmed().split('\n');
+  ASSERT_EQ(static_cast<size_t>(lines.size()), 2 + maze::solvers().size());
+  for (size_t k = 0; k < maze::solvers().size(); ++k)
+    EXPECT_TRUE(lines[2 + static_cast<qsizetype>(k)].startsWith(maze::solvers()[k].id));
+
+  const TRun json = mazegen(args + QStringList{"--json"});
+  ASSERT_EQ(json.status, 0) << json.err.toStdString();
+  const QJsonArray rows = QJsonDocument::fromJson(json.out).object()["solvers"].toArray();
+  maze::SolverCompareRequest request;
+  request.method = maze::methodNamed("kabe");
+  request.layout = maze::Layout::square(21, 15);
+  request.puzzle.braid = 70;
+  request.count = 3;
+  request.firstNumber = 8;
+  const std::atomic<bool> goOn{false};
+  const maze::SolverComparison want = maze::compareSolvers(request, goOn);
+  ASSERT_EQ(static_cast<size_t>(rows.size()), want.solvers.size());
+  for (size_t k = 0; k < want.solvers.size(); ++k) {
+    const QJsonObject row = rows[static_cast<qsizetype>(k)].toObject();
+    EXPECT_EQ(row["solver"].toString(), want.solvers[k].solver->id);
+    EXPECT_DOUBLE_EQ(row["moves"].toObject()["mean"].toDouble(-1), want.solvers[k].moves.mean);
+    EXPECT_EQ(row["shortest"].toInt(-1), want.solvers[k].shortest);
+  }
+
+  for (const maze::SolverKind& solver : maze::solvers()) {
+    SCOPED_TRACE(solver.id);
+    const TRun answer = mazegen({"-m", "kabe", "-s", "21x15", "-n", "8", "--braid", "70",
+                                 "--solver", solver.id, "-a", "-"});
+    ASSERT_EQ(answer.status, 0) << answer.err.toStdString();
+    maze::Run run;
+    run.setAnimated(false);
+    run.layOut(21, 15);
+    run.setPuzzle(request.puzzle);
+    run.setSolver(&solver);
+    ASSERT_TRUE(run.start(*request.method, 8));
+    run.end();
+    EXPECT_EQ(answer.out, pictures::boardText(run.grid(), pictures::PictureKind::Answer));
   }
 }
 
