@@ -82,11 +82,7 @@ int book(const MazegenOptions& o) {
                                    [&bar](int done, int total) { bar.show(done, total); });
   }
   if (interrupted.load()) {
-    say("interrupted");
-    // Ended by the signal, as the shell expects of a program it was sent to.
-    std::signal(SIGINT, SIG_DFL);
-    std::raise(SIGINT);
-    return 130;
+    return endInterrupted();
   }
   const std::string path = o.puzzlePath.toStdString();
   if (!error.isEmpty()) {

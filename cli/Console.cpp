@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 
 namespace cli {
@@ -60,6 +61,13 @@ void ProgressBar::show(int64_t done, int64_t total) {
                static_cast<long long>(permille / 10), static_cast<long long>(done),
                static_cast<long long>(total));
   std::fflush(stderr);
+}
+
+int endInterrupted() {
+  say("interrupted");
+  std::signal(SIGINT, SIG_DFL);
+  std::raise(SIGINT);
+  return 130;
 }
 
 }  // namespace cli

@@ -19,6 +19,10 @@ std::unique_ptr<QGuiApplication> makeFontApplication();
 // Set by Ctrl+C while an InterruptCatcher lives.
 extern std::atomic<bool> interrupted;
 
+// Says so and ends the program by the signal, as the shell expects of a program Ctrl+C was sent
+// to; 130, the shell's status for it, should the signal be ignored.
+int endInterrupted();
+
 // Ctrl+C sets interrupted while it lives, so that the work stops where it stands.
 class InterruptCatcher final {
  public:

@@ -83,11 +83,7 @@ int compare(const MazegenOptions& o) {
                                [&bar](int64_t done, int64_t total) { bar.show(done, total); });
   }
   if (!comparison.complete) {
-    say("interrupted");
-    // Ended by the signal, as the shell expects of a program it was sent to.
-    std::signal(SIGINT, SIG_DFL);
-    std::raise(SIGINT);
-    return 130;
+    return endInterrupted();
   }
   return print(o.json ? comparisonJson(request, comparison) : comparisonText(request, comparison))
              ? 0
@@ -114,10 +110,7 @@ int compareSolvers(const MazegenOptions& o) {
         request, interrupted, [&bar](int64_t done, int64_t total) { bar.show(done, total); });
   }
   if (!comparison.complete) {
-    say("interrupted");
-    std::signal(SIGINT, SIG_DFL);
-    std::raise(SIGINT);
-    return 130;
+    return endInterrupted();
   }
   return print(o.json ? solverComparisonJson(request, comparison)
                       : solverComparisonText(request, comparison))
@@ -138,9 +131,7 @@ std::optional<uint64_t> findHardest(const MazegenOptions& o, const maze::Layout&
                               [&bar](int64_t done, int64_t total) { bar.show(done, total); });
   }
   if (interrupted.load()) {
-    say("interrupted");
-    std::signal(SIGINT, SIG_DFL);
-    std::raise(SIGINT);
+    endInterrupted();
     return std::nullopt;
   }
   say("number " + std::to_string(found.number) + ": the hardest of " + std::to_string(first) +

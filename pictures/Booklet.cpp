@@ -30,17 +30,6 @@ constexpr double kGutter = 18;
 // What paintPage keeps under a maze for its caption: two lines of its 9-point type.
 constexpr double kCaption = 24;
 
-// The pages' own Japanese Gothic, so that a booklet reads like the single pages.
-QFont pageFont(double points, bool bold = false) {
-  QFont font;
-  font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
-                    QStringLiteral("Noto Sans CJK JP")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
-
 double headingBand(const BookletRequest& request) {
   return (request.title.isEmpty() ? 0 : kTitleBand) + kLineBand;
 }

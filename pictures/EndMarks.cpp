@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "maze/Ends.h"
+#include "pictures/PrintPages.h"
 #include "pictures/RoomPicture.h"
 
 namespace pictures {
@@ -21,11 +22,7 @@ constexpr double kRoomLetter = 0.8;
 constexpr double kCellLetter = 1.6;
 
 QFont markFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
-                    QStringLiteral("Noto Sans CJK JP")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setBold(true);
+  QFont font = pageFont(12, true);
   // Large, then scaled: text laid out at a tiny size rounds its shape.
   font.setPixelSize(100);
   return font;

@@ -20,15 +20,6 @@ constexpr double kCaptionPt = 9;
 // wall, while a bound keeps the memory of a huge grid's path in check.
 constexpr int kRunsPerPath = 20000;
 
-QFont captionFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
-                    QStringLiteral("Noto Sans CJK JP")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(kCaptionPt);
-  return font;
-}
-
 void paintLook(QPainter& painter, const MazeView& view, PictureKind kind, Look wanted,
                QPointF origin, double cell) {
   QPainterPath path;
@@ -49,6 +40,16 @@ void paintLook(QPainter& painter, const MazeView& view, PictureKind kind, Look w
 }
 
 }  // namespace
+
+QFont pageFont(double points, bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
+                    QStringLiteral("Noto Sans CJK JP")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
 
 QPageLayout pageLayout(const MazeView& view) {
   bool wide = view.cols() > view.rows();
@@ -88,7 +89,7 @@ QString caption(const MazeView& view, PictureKind kind) {
 }
 
 void paintPage(QPainter& painter, const QRectF& area, const MazeView& view, PictureKind kind) {
-  const QFont font = captionFont();
+  const QFont font = pageFont(kCaptionPt);
   painter.setFont(font);
   const QFontMetricsF metrics(font, painter.device());
   const double captionHeight = metrics.height() * 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -9,6 +10,9 @@
 #include "pictures/MazeView.h"
 
 namespace pictures {
+
+// The Japanese Gothic every page, mark and booklet is written in, as fontconfig offers it.
+QFont pageFont(double points, bool bold = false);
 
 // A4 with 15 mm margins, turned to landscape for a maze wider than it is tall.
 QPageLayout pageLayout(const MazeView& view);
