@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -19,6 +20,7 @@
 #include <exception>
 
 #include "app/RunController.h"
+#include "app/SolverComparePanel.h"
 #include "maze/Method.h"
 #include "pictures/PrintPages.h"
 
@@ -40,11 +42,16 @@ QString meanAndSd(const maze::Summary& f) {
 
 }  // namespace
 
-CompareDialog::CompareDialog(int32_t cols, int32_t rows, uint64_t firstNumber, QWidget* parent)
-    : CompareDialog(maze::Layout::square(cols, rows), firstNumber, parent) {}
+CompareDialog::CompareDialog(int32_t cols, int32_t rows, uint64_t firstNumber, QWidget* parent,
+                             const maze::Method* method)
+    : CompareDialog(maze::Layout::square(cols, rows), firstNumber, parent, method) {}
 
-CompareDialog::CompareDialog(const maze::Layout& layout, uint64_t firstNumber, QWidget* parent)
+CompareDialog::CompareDialog(const maze::Layout& layout, uint64_t firstNumber, QWidget* parent,
+                             const maze::Method* method)
     : QDialog(parent),
+      tabs_(new QTabWidget(this)),
+      methodsTab_(new QWidget(tabs_)),
+      solvers_(new SolverComparePanel(layout, firstNumber, method, tabs_)),
       count_(new QSpinBox(this)),
       start_(new QPushButton(QStringLiteral("開始"), this)),
       cancelButton_(new QPushButton(QStringLiteral("キャンセル"), this)),
@@ -108,11 +115,16 @@ CompareDialog::CompareDialog(const maze::Layout& layout, uint64_t firstNumber, Q
   results->addWidget(table_, 1);
   results->addLayout(chartSide, 1);
 
-  auto* column = new QVBoxLayout(this);
+  auto* column = new QVBoxLayout(methodsTab_);
   column->addLayout(controls);
   column->addWidget(progress_);
   column->addWidget(status_);
   column->addLayout(results, 1);
+  tabs_->setObjectName(QStringLiteral("tabs"));
+  tabs_->addTab(methodsTab_, QStringLiteral("生成法"));
+  tabs_->addTab(solvers_, QStringLiteral("解き方"));
+  connect(tabs_, &QTabWidget::currentChanged, this, &CompareDialog::tabChosen);
+  (new QVBoxLayout(this))->addWidget(tabs_);
   // Room for several methods' columns beside a chart whose names stand upright.
   resize(980, 640);
   setBusy(false);
@@ -160,7 +172,13 @@ void CompareDialog::cancel() {
 void CompareDialog::done(int result) {
   stopWorker();
   setBusy(false);
+  solvers_->cancel();
   QDialog::done(result);
+}
+
+void CompareDialog::tabChosen(int tab) {
+  if (tabs_->widget(tab) != methodsTab_) cancel();
+  if (tabs_->widget(tab) != solvers_) solvers_->cancel();
 }
 
 void CompareDialog::stopWorker() {
@@ -265,7 +283,8 @@ void CompareDialog::showFigure(int figure) {
 void compareMethods(QWidget& window, const RunController& controller) {
   const maze::Grid& grid = controller.run().grid();
   if (!grid.hasCells()) return;
-  CompareDialog dialog(controller.run().layout(), 1, &window);
+  // The solvers' tab starts on the board's method, if it has one.
+  CompareDialog dialog(controller.run().layout(), 1, &window, controller.run().method());
   dialog.exec();
   window.activateWindow();
 }

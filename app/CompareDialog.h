@@ -17,26 +17,32 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 class QTableWidget;
 
 namespace app {
 
 class RunController;
+class SolverComparePanel;
 
 // "生成法を比べる": every method of the table run N times on a grid of the given size, then for
 // each statistic the mean ± standard deviation per method, as a table and as a chart. The mazes
 // run on a worker thread on mazes of its own; only progress and the finished table come back,
 // as queued calls. Cancel, closing the dialog and destroying it stop the work at once and join
-// the thread. Its parts are named count, start, cancel, progress, table, figure and chart.
+// the thread. Its parts are named count, start, cancel, progress, table, figure and chart, on the
+// tab 生成法 of the tabs; the tab 解き方 compares the solvers (SolverComparePanel). Leaving a tab
+// stops its work, so that the two never share the cores.
 class CompareDialog final : public QDialog {
   Q_OBJECT
 
  public:
-  // The grid the mazes are made on, and the number of the first maze of every method.
-  CompareDialog(int32_t cols, int32_t rows, uint64_t firstNumber = 1, QWidget* parent = nullptr);
+  // The grid the mazes are made on, and the number of the first maze of every method; the
+  // method, when known, is the one whose mazes the solvers solve at first.
+  CompareDialog(int32_t cols, int32_t rows, uint64_t firstNumber = 1, QWidget* parent = nullptr,
+                const maze::Method* method = nullptr);
   // On the layout's arrangement: the methods that run on it.
   explicit CompareDialog(const maze::Layout& layout, uint64_t firstNumber = 1,
-                         QWidget* parent = nullptr);
+                         QWidget* parent = nullptr, const maze::Method* method = nullptr);
   ~CompareDialog() override;
 
   // A worker thread exists (it may be just about to post its result).
@@ -64,7 +70,11 @@ class CompareDialog final : public QDialog {
   void failed(unsigned run, const std::exception_ptr& error);
   void fillTable();
   void showFigure(int figure);
+  void tabChosen(int tab);
 
+  QTabWidget* tabs_;
+  QWidget* methodsTab_;
+  SolverComparePanel* solvers_;
   QSpinBox* count_;
   QPushButton* start_;
   QPushButton* cancelButton_;

@@ -16,6 +16,7 @@
 #include "app/NumberDialog.h"
 #include "app/PictureActions.h"
 #include "app/PuzzleActions.h"
+#include "app/RaceWindow.h"
 #include "app/RunController.h"
 #include "app/StatsDialog.h"
 #include "maze/Method.h"
@@ -79,6 +80,8 @@ const Row kRows[] = {
      [](Target& t) { showStatistics(t.window, t.controller); }},
     {"生成法を比べる…", Qt::Key_C, false, false, hasGrid,
      [](Target& t) { compareMethods(t.window, t.controller); }},
+    {"並べて比べる…", Qt::Key_V, false, false, hasGrid,
+     [](Target& t) { showRaceWindow(t.window, t.controller); }},
     {"画像を保存…", QKeyCombination(Qt::CTRL, Qt::Key_S), false, true, finished,
      [](Target& t) { saveBoardPicture(t.window, t.controller.view()); }},
     {"コピー", QKeyCombination(Qt::CTRL, Qt::Key_C), false, false, finished,

@@ -72,5 +72,21 @@ std::unique_ptr<Solver> makeDepthFirst(Grid& grid, const Layout& layout, Point s
 // maze with loops the depth-first search does not promise. Watched, the rooms it has reached show
 // as tried, a wave spreading from the start.
 std::unique_ptr<Solver> makeBreadthFirst(Grid& grid, const Layout& layout, Point start, Point goal);
+// Best first by the moves so far and the fewest the goal could still be away: a shortest route,
+// mostly found after fewer rooms than breadth-first's wave. Watched, the rooms it has taken show
+// tried.
+std::unique_ptr<Solver> makeAStar(Grid& grid, const Layout& layout, Point start, Point goal);
+// A walk with one hand on the wall: at every room it turns towards that hand if it can, else goes
+// straight on, else turns the other way, else back. It finds the goal of a perfect maze; on one
+// with loops it may go round an island of walls, and then stops where it began, circled.
+std::unique_ptr<Solver> makeLeftHand(Grid& grid, const Layout& layout, Point start, Point goal);
+std::unique_ptr<Solver> makeRightHand(Grid& grid, const Layout& layout, Point start, Point goal);
+// Fills every dead end, and every room that filling leaves a dead end, until none is left: what
+// stays open holds every route. Watched, one room is filled a step, then the route painted in one.
+std::unique_ptr<Solver> makeDeadEndFilling(Grid& grid, const Layout& layout, Point start,
+                                           Point goal);
+// Trémaux's walk, marking each passage as it goes through it, once and then twice: the passages
+// marked once are the route. Watched, what it has given up on shows tried as it goes.
+std::unique_ptr<Solver> makeTremaux(Grid& grid, const Layout& layout, Point start, Point goal);
 
 }  // namespace maze

@@ -11,6 +11,11 @@ namespace {
 constexpr SolverKind kSolvers[] = {
     {"depth-first", "深さ優先探索", "depth-first search", makeDepthFirst},
     {"breadth-first", "幅優先探索", "breadth-first search", makeBreadthFirst},
+    {"a-star", "A*探索", "A* search", makeAStar},
+    {"left-hand", "左手法", "left-hand wall follower", makeLeftHand},
+    {"right-hand", "右手法", "right-hand wall follower", makeRightHand},
+    {"dead-end-filling", "行き止まり埋め", "dead-end filling", makeDeadEndFilling},
+    {"tremaux", "トレモー法", "Trémaux's algorithm", makeTremaux},
 };
 
 bool isOpen(Cell c) { return c != Cell::Wall && c != Cell::Growing; }

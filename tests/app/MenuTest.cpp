@@ -92,22 +92,22 @@ TEST_F(TMenuTest, ItemsCanActOnlyWhenTheRunLetsThem) {
     std::function<void()> reach;
     const char* enabled;
   };
-  // S is a setting for the next search and C needs only a grid; D, I and the picture's save, copy
-  // and print need a finished maze.
+  // S is a setting for the next search and C and V need only a grid; D, I and the picture's save,
+  // copy and print need a finished maze.
   const TCase cases[] = {
-      {"no run", [] {}, "S C"},
-      {"just started", [&] { Kabe->click(); }, "Space Right End R N Ctrl+Shift+C S C"},
-      {"under way", [&] { tick(); }, "Space Right Left Home End R N Ctrl+Shift+C S C"},
+      {"no run", [] {}, "S C V"},
+      {"just started", [&] { Kabe->click(); }, "Space Right End R N Ctrl+Shift+C S C V"},
+      {"under way", [&] { tick(); }, "Space Right Left Home End R N Ctrl+Shift+C S C V"},
       {"paused", [&] { controller.pauseOrResume(); },
-       "Space Right Left Home End R N Ctrl+Shift+C S C"},
-      {"back at the start", [&] { controller.home(); }, "Space Right End R N Ctrl+Shift+C S C"},
+       "Space Right Left Home End R N Ctrl+Shift+C S C V"},
+      {"back at the start", [&] { controller.home(); }, "Space Right End R N Ctrl+Shift+C S C V"},
       {"finished", [&] { controller.end(); },
-       "Left Home R N Ctrl+Shift+C S D I C Ctrl+S Ctrl+C Ctrl+P"},
+       "Left Home R N Ctrl+Shift+C S D I C V Ctrl+S Ctrl+C Ctrl+P"},
       {"stepped back", [&] { controller.back(); },
-       "Space Right Left Home End R N Ctrl+Shift+C S C"},
+       "Space Right Left Home End R N Ctrl+Shift+C S C V"},
       {"stepped to the end", [&] { controller.forward(); },
-       "Left Home R N Ctrl+Shift+C S D I C Ctrl+S Ctrl+C Ctrl+P"},
-      {"resized", [&] { form.resize(700, 500); }, "S C"},
+       "Left Home R N Ctrl+Shift+C S D I C V Ctrl+S Ctrl+C Ctrl+P"},
+      {"resized", [&] { form.resize(700, 500); }, "S C V"},
       {"too small",
        [&] {
          form.resize(60, 60);
