@@ -173,9 +173,9 @@ void Run::search() {
     report_ = search_->report();
     search_.reset();
   } else {
-    const std::unique_ptr<Solver> solver = makeSearch();
-    solver->solve();
-    report_ = solver->report();
+    const std::unique_ptr<Solver> whole = makeSearch();
+    whole->solve();
+    report_ = whole->report();
   }
   openDoors();
   phase_ = Phase::Idle;
