@@ -50,6 +50,9 @@ class BreadthFirst final : public Solver {
     }
     from_.assign(static_cast<size_t>(rooms_.count()), kUnreached);
     from_[slot(start_)] = kStart;
+    // Most rooms of a maze are reached before its goal: the queue grows once rather than doubling
+    // its way up, copying itself each time.
+    queue_.reserve(static_cast<size_t>(rooms_.count()) / 2);
     queue_.push_back(rooms_.index(start_));
     report_.visited = 1;
     done_ = start_ == goal_;
