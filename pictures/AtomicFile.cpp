@@ -1,5 +1,7 @@
 #include "pictures/AtomicFile.h"
 
+#include <algorithm>
+
 namespace pictures {
 
 AtomicFile::AtomicFile(const QString& path) : file_(path) {}
@@ -38,6 +40,20 @@ bool AtomicFile::drain() {
   }
   pending_.clear();
   return !failed_;
+}
+
+bool AtomicFile::seek(qint64 position) {
+  if (!isOpen() || !drain()) return false;
+  if (!file_.seek(position)) {
+    fail(file_.errorString());
+    return false;
+  }
+  return QIODevice::seek(position);
+}
+
+qint64 AtomicFile::size() const {
+  // Pending bytes go where the file stands: every seek drains them first.
+  return std::max(file_.size(), file_.pos() + pending_.size());
 }
 
 void AtomicFile::fail(const QString& reason) {

@@ -25,6 +25,11 @@ class AtomicFile final : public QIODevice {
   bool commit();
   QString error() const { return error_; }
 
+  // A muxer that writes an index at the end goes back to fill in sizes: what is pending is
+  // written first, so the file's position and size are those of everything written so far.
+  bool seek(qint64 position) override;
+  qint64 size() const override;
+
  protected:
   qint64 readData(char*, qint64) override { return -1; }
   qint64 writeData(const char* data, qint64 length) override;

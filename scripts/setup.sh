@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6svg6 fonts-ipafont-gothic qt6-translations-l10n
   # Qt Charts' CMake package needs Qt OpenGL's, which the Debian package does not bring along.
   libqt6opengl6-dev
+  # Animations: GIF through giflib, WebM and MP4 through FFmpeg's libraries.
+  libgif-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   appstream desktop-file-utils dpkg-dev file
   clang clang-tidy clang-format cppcheck libclang-rt-14-dev valgrind
 )
