@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "animation/Animation.h"
 #include "cli/Console.h"
 #include "masks/Mask.h"
 #include "maze/Stats.h"
@@ -98,6 +99,12 @@ constexpr double kPdfBytesPerCell = 32;
 // at eight bytes, a room to four cells: 3.4 bytes a cell measured on 4095x4095.
 constexpr double kStatsBytesPerCell = 4;
 constexpr double kPuzzleBytesPerCell = 5;
+// An animation's frame: the board image (a byte a pixel, four when marked or of rooms), and the
+// GIF's colours of the frame before and of this one (four each) with the changed rectangle's
+// places (one). The video encoders keep frames of their own: 120 bytes a pixel of the frame
+// measured for VP9 and 94 for H.264 on 4090x4090.
+constexpr double kAnimationBytesPerPixel = 14;
+constexpr double kVideoBytesPerPixel = 128;
 
 double pictureBytes(const QString& path, const MazegenOptions& o, double cells) {
   // The graph is written as it is made.
@@ -154,7 +161,19 @@ uint64_t bytesNeeded(const MazegenOptions& o) {
   const double picture =
       std::max(pictureBytes(o.puzzlePath, o, cells), pictureBytes(o.answerPath, o, cells));
   const double stats = o.stats ? cells * kStatsBytesPerCell : 0;
-  return static_cast<uint64_t>(cells * kRunBytesPerCell + std::max(picture, stats) + puzzle);
+  // An animation comes after the pictures, from a run of its own beside the maze's.
+  double animation = 0;
+  if (!o.animatePath.isEmpty()) {
+    const double pixels = cells * o.pitch * o.pitch;
+    const bool video =
+        animation::animationFormatOf(o.animatePath) != animation::AnimationFormat::Gif;
+    const double frame =
+        o.frameWidth != 0 ? static_cast<double>(o.frameWidth) * o.frameHeight : pixels;
+    animation = cells * kRunBytesPerCell + pixels * kAnimationBytesPerPixel +
+                (video ? frame * kVideoBytesPerPixel : 0);
+  }
+  return static_cast<uint64_t>(cells * kRunBytesPerCell + std::max({picture, stats, animation}) +
+                               puzzle);
 }
 
 std::optional<uint64_t> memoryAvailable() {

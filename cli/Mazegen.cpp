@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/Animate.h"
 #include "cli/Book.h"
 #include "cli/Console.h"
 #include "cli/Generate.h"
@@ -35,6 +36,7 @@ namespace {
 bool wantsFonts(const MazegenOptions& o) {
   if (o.shape == maze::Shape::Masked) return true;
   const bool marks = o.puzzle.openings || o.puzzle.ends != maze::EndsChoice::Corners;
+  if (marks && !o.animatePath.isEmpty()) return true;
   for (const QString* path : {&o.puzzlePath, &o.answerPath}) {
     if (path->isEmpty() || *path == QLatin1String("-")) continue;
     const auto format = pictures::formatOf(*path);
@@ -196,6 +198,10 @@ int generate(const MazegenOptions& o) {
       say("cannot write " + path->toStdString() + ": " + error.toStdString());
       return 1;
     }
+  }
+  if (!o.animatePath.isEmpty()) {
+    const int status = animate(o, *layout, number);
+    if (status != 0) return status;
   }
   if (!o.stats) return 0;
   const maze::Statistics stats = maze::statistics(*run);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "animation/Animation.h"
 #include "pictures/PictureFile.h"
 
 namespace cli {
@@ -304,6 +305,47 @@ std::string applyTitle(MazegenOptions& o, std::string_view value) {
   return "";
 }
 
+std::string applyAnimate(MazegenOptions& o, std::string_view value) {
+  o.animatePath = QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()));
+  if (!animation::animationFormatOf(o.animatePath))
+    return "--animate writes .gif, .webm or .mp4, not " + quoted(value);
+  return "";
+}
+
+std::string applyDuration(MazegenOptions& o, std::string_view value) {
+  double seconds = 0;
+  const auto [end, ec] =
+      std::from_chars(value.data(), value.data() + value.size(), seconds, std::chars_format::fixed);
+  if (ec != std::errc() || end != value.data() + value.size() || !(seconds >= 0.1) ||
+      seconds > animation::AnimationRequest::kMaxSeconds)
+    return "duration " + quoted(value) + " is not 0.1 to 600 seconds";
+  o.seconds = seconds;
+  return "";
+}
+
+std::string applyFps(MazegenOptions& o, std::string_view value) {
+  const auto fps = parseDecimal(value, animation::AnimationRequest::kMaxFps);
+  if (!fps || *fps == 0) return "frame rate " + quoted(value) + " is not 1 to 60 a second";
+  o.fps = static_cast<int>(*fps);
+  return "";
+}
+
+std::string applyFrame(MazegenOptions& o, std::string_view value) {
+  const auto size = parsePair(value);
+  constexpr uint64_t kMaxFrame = 8192;
+  if (!size || size->first < 2 || size->second < 2 || size->first > kMaxFrame ||
+      size->second > kMaxFrame || size->first % 2 != 0 || size->second % 2 != 0)
+    return "frame " + quoted(value) + " is not WIDTHxHEIGHT, even, 2 to 8192 pixels";
+  o.frameWidth = static_cast<int>(size->first);
+  o.frameHeight = static_cast<int>(size->second);
+  return "";
+}
+
+std::string applyWatchSearch(MazegenOptions& o, std::string_view) {
+  o.watchSearch = true;
+  return "";
+}
+
 constexpr OptionRow kOptions[] = {
     {"-m", "--method", "METHOD", applyMethod, "生成法: %1 (日本語の名前でも可)"},
     {"-s", "--size", "COLSxROWS", applySize,
@@ -317,7 +359,8 @@ constexpr OptionRow kOptions[] = {
      "問題 (経路なし) を書きます。拡張子で形式を選びます: .png .svg .pdf .txt、- は標準出力へ"
      "テキストで。.json は迷路をグラフとして (部屋、通路、経路) 書きます"},
     {"-a", "--answer", "FILE", applyAnswer, "解答 (経路を赤で) を書きます"},
-    {nullptr, "--cell", "PX", applyPitch, "PNG の 1 マスの画素数 (1 から 100、既定 10)"},
+    {nullptr, "--cell", "PX", applyPitch,
+     "PNG と動画の 1 マスの画素数 (1 から 100、動画は 40 まで、既定 10)"},
     {nullptr, "--shape", "SHAPE", applyShape,
      "部屋の並べ方: square (正方形のマス、既定)、hex (六角形)、triangle (三角形)、circle (同心円)"},
     {nullptr, "--mask", "FILE", applyMask,
@@ -352,6 +395,15 @@ constexpr OptionRow kOptions[] = {
     {nullptr, "--per-page", "1|2|4|6", applyPerPage, "問題集の 1 ページの問題数 (既定 1)"},
     {nullptr, "--paper", "A4|B5|Letter", applyPaper, "問題集の用紙 (既定 A4)"},
     {nullptr, "--title", "TEXT", applyTitle, "問題集の各ページの見出し"},
+    {nullptr, "--animate", "FILE", applyAnimate,
+     "迷路ができていく様子を、最初の模様から経路まで動画にします。拡張子で形式を選びます: "
+     ".gif、.webm (VP9)、.mp4 (H.264)。最後の絵は 2 秒止めます"},
+    {nullptr, "--duration", "SECONDS", applyDuration, "動画の長さ (0.1 から 600 秒、既定 10)"},
+    {nullptr, "--fps", "N", applyFps, "動画の 1 秒の枚数 (1 から 60、GIF は 50 まで、既定 20)"},
+    {nullptr, "--frame", "WxH", applyFrame,
+     "動画 (.webm と .mp4) の画面の大きさ (偶数)。絵は縦横比を保って収めます。"
+     "既定は絵の大きさ"},
+    {nullptr, "--watch-search", nullptr, applyWatchSearch, "動画で経路の探索を一手ずつ見せます"},
 };
 
 const OptionRow* findOption(std::string_view arg) {
@@ -464,8 +516,27 @@ std::string checkCompareSolvers(MazegenOptions& o) {
   return "";
 }
 
+std::string checkAnimation(MazegenOptions& o) {
+  const bool animationOptions = o.seconds != 0 || o.fps != 0 || o.frameWidth != 0 || o.watchSearch;
+  if (o.animatePath.isEmpty())
+    return animationOptions ? "--duration, --fps, --frame and --watch-search go with --animate"
+                            : "";
+  if (o.compare || o.compareSolvers || o.book)
+    return "--animate does not go with --compare, --compare-solvers or --book";
+  const bool gif = animation::animationFormatOf(o.animatePath) == animation::AnimationFormat::Gif;
+  if (gif && o.frameWidth != 0) return "--frame sizes a video's frames: .webm or .mp4";
+  if (o.seconds == 0) o.seconds = 10;
+  if (o.fps == 0) o.fps = 20;
+  if (gif && o.fps > 50) return "a GIF plays at most 50 frames a second";
+  if (o.pitch > animation::AnimationRequest::kMaxPitch)
+    return "an animation takes at most " + std::to_string(animation::AnimationRequest::kMaxPitch) +
+           " pixels a cell";
+  return "";
+}
+
 std::string checkComplete(MazegenOptions& o) {
   if (std::string error = checkPuzzles(o); !error.empty()) return error;
+  if (std::string error = checkAnimation(o); !error.empty()) return error;
   if (o.compareSolvers) return checkCompareSolvers(o);
   if (o.compare) return checkCompare(o);
   if (!o.method) return "no method: -m " + methodIds();
@@ -547,6 +618,8 @@ std::unique_ptr<common::CommandLine> mazegenCommandLine() {
           "[--stats [--json]]\n"
           "          [--braid PERCENT] [--ends corners|farthest|border|X1,Y1:X2,Y2] [--openings] "
           "[--hardest N]\n"
+          "  mazegen --animate FILE.gif|.webm|.mp4 -m METHOD -s COLSxROWS [-n NUMBER] "
+          "[--duration SECONDS] [--fps N] [--cell PX] [--frame WxH] [--watch-search]\n"
           "  mazegen --book N -o FILE.pdf -m METHOD -s COLSxROWS [-n NUMBER] [--per-page 1|2|4|6] "
           "[--paper A4|B5|Letter] [--title TEXT]\n"
           "          [--shape hex|triangle|circle | --mask FILE | --text TEXT] "

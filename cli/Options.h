@@ -52,6 +52,14 @@ struct MazegenOptions {
   int perPage = 0;  // 0: not given (1)
   QString paper;    // empty: not given (A4)
   QString title;
+  // The run kept as an animation (.gif, .webm, .mp4): its length, rate, a video's frame size
+  // (empty: the picture's) and whether the route search is shown a move at a time.
+  QString animatePath;
+  double seconds = 0;  // 0: not given (10)
+  int fps = 0;         // 0: not given (20)
+  int frameWidth = 0;
+  int frameHeight = 0;
+  bool watchSearch = false;
 
   static constexpr int32_t kMaxSide = 16383;
   // The least a grid holds is six cells a side: three rooms, or four rings (seven rows).

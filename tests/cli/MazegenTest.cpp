@@ -26,6 +26,7 @@
 #include "maze/Geometry.h"
 #include "maze/Stats.h"
 #include "pictures/BoardText.h"
+#include "tests/animation/GifReader.h"
 #include "tests/pictures/Mazes.h"
 
 namespace {
@@ -65,6 +66,28 @@ class MazegenTest : public testing::Test {
   }
   QStringList entries() const {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+  // Starts the program in the folder, sends Ctrl+C once it catches it and checks that it ended
+  // by the signal, as the shell expects.
+  void interruptMidway(QProcess& process, const QStringList& args) const {
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(MAZEGEN_PATH), args);
+    ASSERT_TRUE(process.waitForStarted());
+    const auto pid = static_cast<pid_t>(process.processId());
+    // Until the program catches the signal, it would die of it without a word.
+    const auto catchesInterrupt = [pid] {
+      std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+      for (std::string line; std::getline(status, line);)
+        if (line.rfind("SigCgt:", 0) == 0)
+          return (std::stoull(line.substr(7), nullptr, 16) & 2) != 0;
+      return false;
+    };
+    for (int i = 0; i < 3000 && !catchesInterrupt(); ++i) QThread::msleep(10);
+    ASSERT_TRUE(catchesInterrupt());
+    ASSERT_EQ(kill(pid, SIGINT), 0);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(process.exitCode(), SIGINT);
   }
 
   QTemporaryDir dir;
@@ -153,6 +176,26 @@ TEST_F(MazegenTest, UsageErrorsExitWithTwoAndOneLine) {
        "paper \"A3\" is not A4, B5 or Letter"},
       {ok + QStringList{"--book", "3", "-o", "b.pdf", "-n", "9999999998"},
        "maze numbers 9999999998 to 10000000000 go beyond 9999999999"},
+      {ok + QStringList{"--animate", "run.avi"},
+       "--animate writes .gif, .webm or .mp4, not \"run.avi\""},
+      {ok + QStringList{"--fps", "10"},
+       "--duration, --fps, --frame and --watch-search go with --animate"},
+      {ok + QStringList{"--animate", "r.gif", "--duration", "0"},
+       "duration \"0\" is not 0.1 to 600 seconds"},
+      {ok + QStringList{"--animate", "r.gif", "--duration", "1e3"},
+       "duration \"1e3\" is not 0.1 to 600 seconds"},
+      {ok + QStringList{"--animate", "r.gif", "--fps", "61"},
+       "frame rate \"61\" is not 1 to 60 a second"},
+      {ok + QStringList{"--animate", "r.gif", "--fps", "60"},
+       "a GIF plays at most 50 frames a second"},
+      {ok + QStringList{"--animate", "r.gif", "--frame", "640x480"},
+       "--frame sizes a video's frames: .webm or .mp4"},
+      {ok + QStringList{"--animate", "r.webm", "--frame", "641x480"},
+       "frame \"641x480\" is not WIDTHxHEIGHT, even, 2 to 8192 pixels"},
+      {ok + QStringList{"--animate", "r.gif", "--cell", "41"},
+       "an animation takes at most 40 pixels a cell"},
+      {{"--compare", "3", "--animate", "r.gif"},
+       "--animate does not go with --compare, --compare-solvers or --book"},
   };
   for (const UsageCase& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -422,22 +465,7 @@ TEST_F(MazegenTest, CompareSolversHasARowPerSolverAndSolverPicksTheRoute) {
 // program ends by the signal, as the shell expects.
 TEST_F(MazegenTest, InterruptStopsACompareCleanly) {
   QProcess process;
-  process.start(QStringLiteral(MAZEGEN_PATH), {"--compare", "100000"});
-  ASSERT_TRUE(process.waitForStarted());
-  const auto pid = static_cast<pid_t>(process.processId());
-  // Until the program catches the signal, it would die of it without a word.
-  const auto catchesInterrupt = [pid] {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-      if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) & 2) != 0;
-    return false;
-  };
-  for (int i = 0; i < 3000 && !catchesInterrupt(); ++i) QThread::msleep(10);
-  ASSERT_TRUE(catchesInterrupt());
-  ASSERT_EQ(kill(pid, SIGINT), 0);
-  ASSERT_TRUE(process.waitForFinished(30000));
-  EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
-  EXPECT_EQ(process.exitCode(), SIGINT);
+  interruptMidway(process, {"--compare", "100000"});
   EXPECT_EQ(process.readAllStandardError(), "mazegen: interrupted\n");
   EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
 }
@@ -529,25 +557,40 @@ TEST_F(MazegenTest, BookIsWrittenWholeOrNotAtAll) {
     earlier.write("earlier contents");
   }
   QProcess process;
-  process.setWorkingDirectory(dir.path());
-  process.start(QStringLiteral(MAZEGEN_PATH), big + QStringList{"-o", "book.pdf"});
-  ASSERT_TRUE(process.waitForStarted());
-  const auto pid = static_cast<pid_t>(process.processId());
-  const auto catchesInterrupt = [pid] {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-      if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) & 2) != 0;
-    return false;
-  };
-  for (int i = 0; i < 3000 && !catchesInterrupt(); ++i) QThread::msleep(10);
-  ASSERT_TRUE(catchesInterrupt());
-  ASSERT_EQ(kill(pid, SIGINT), 0);
-  ASSERT_TRUE(process.waitForFinished(30000));
-  EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
-  EXPECT_EQ(process.exitCode(), SIGINT);
+  interruptMidway(process, big + QStringList{"-o", "book.pdf"});
   EXPECT_EQ(process.readAllStandardError(), "mazegen: interrupted\n");
   EXPECT_EQ(contents("book.pdf"), "earlier contents");
   EXPECT_EQ(entries(), QStringList{"book.pdf"});
+}
+
+// A run kept as a GIF, its frames the length times the rate, said in one line; Ctrl+C during a long
+// one leaves the earlier file of its name as it was and nothing else.
+TEST_F(MazegenTest, AnimateWritesTheRunWholeOrNotAtAll) {
+  const QStringList kabe = {"-m", "kabe", "-s", "21x15", "-n", "4"};
+  TRun run = mazegen(kabe + QStringList{"--animate", "run.gif", "--duration", "1.5", "--fps", "4"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "mazegen: wrote run.gif: 6 frames at 4 a second, the last held 2 s\n");
+  const auto gif = animation_test::readGif(dir.filePath("run.gif"));
+  ASSERT_TRUE(gif);
+  ASSERT_EQ(gif->frames.size(), 6u);
+  const auto maze = finishedMaze(*maze::methodNamed("kabe"), 21, 15, 4);
+  EXPECT_EQ(boardFault(gif->frames.back(), maze->painter.picture(), maze->painter.layout()), "");
+
+  run = mazegen(kabe + QStringList{"--animate", "missing/run.gif"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "mazegen: cannot write missing/run.gif: No such file or directory\n");
+
+  {
+    QFile earlier(dir.filePath("run.gif"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier contents");
+  }
+  QProcess process;
+  interruptMidway(process, {"-m", "kabe", "-s", "1001x1001", "-n", "1", "--cell", "1", "--duration",
+                            "600", "--fps", "50", "--animate", "run.gif"});
+  EXPECT_EQ(process.readAllStandardError(), "mazegen: interrupted\n");
+  EXPECT_EQ(contents("run.gif"), "earlier contents");
+  EXPECT_EQ(entries(), QStringList{"run.gif"});
 }
 
 // The arrangements' options and what goes wrong with them: usage errors (status 2) before any
