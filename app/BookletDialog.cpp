@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -63,7 +62,8 @@ BookletDialog::BookletDialog(const BookletSetup& setup, QWidget* parent)
       browse_(new QPushButton(QStringLiteral("参照…"), this)),
       answers_(new QLabel(this)),
       reason_(new QLabel(this)),
-      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
+      work_(*this) {
   setWindowTitle(QStringLiteral("問題集を作る"));
   count_->setObjectName(QStringLiteral("count"));
   perPage_->setObjectName(QStringLiteral("perPage"));
@@ -112,14 +112,11 @@ BookletDialog::BookletDialog(const BookletSetup& setup, QWidget* parent)
   connect(perPage_, &QComboBox::currentIndexChanged, this, &BookletDialog::check);
   connect(first_, &QLineEdit::textChanged, this, &BookletDialog::check);
   connect(path_, &QLineEdit::textChanged, this, &BookletDialog::check);
-  connect(this, &BookletDialog::progressPosted, this, &BookletDialog::progressed,
-          Qt::QueuedConnection);
-  connect(this, &BookletDialog::finishPosted, this, &BookletDialog::finished, Qt::QueuedConnection);
-  connect(this, &BookletDialog::failurePosted, this, &BookletDialog::failed, Qt::QueuedConnection);
+  connect(&work_, &BackgroundWork::finished, this, &BookletDialog::finished);
   check();
 }
 
-BookletDialog::~BookletDialog() { stopWorker(); }
+BookletDialog::~BookletDialog() = default;
 
 pictures::BookletRequest BookletDialog::request() const {
   pictures::BookletRequest r;
@@ -169,78 +166,23 @@ void BookletDialog::accept() {
   if (running() || !buttons_->button(QDialogButtonBox::Ok)->isEnabled()) return;
   const pictures::BookletRequest booklet = request();
   const QString file = path();
-  cancel_ = false;
-  progress_ = new QProgressDialog(QStringLiteral("問題集を作っています…"),
-                                  QStringLiteral("キャンセル"), 0, 2 * booklet.count, this);
-  progress_->setObjectName(QStringLiteral("progress"));
-  progress_->setWindowTitle(windowTitle());
-  progress_->setWindowModality(Qt::WindowModal);
-  progress_->setAutoClose(false);
-  progress_->setAutoReset(false);
-  progress_->setMinimumDuration(0);
-  connect(progress_, &QProgressDialog::canceled, this, [this] { cancel_ = true; });
-  progress_->setValue(0);
-  worker_ = std::thread([this, booklet, file] {
-    try {
-      const QString error =
-          pictures::writeBooklet(file, booklet, cancel_,
-                                 [this](int done, int total) { emit progressPosted(done, total); });
-      emit finishPosted(error);
-    } catch (...) {
-      emit failurePosted(std::current_exception());
-    }
-  });
+  work_.start(
+      QStringLiteral("問題集を作っています…"), 2 * booklet.count,
+      [booklet, file](const std::atomic<bool>& cancel, const BackgroundWork::Progress& progress) {
+        return pictures::writeBooklet(file, booklet, cancel, progress);
+      });
   check();
 }
 
 void BookletDialog::done(int result) {
   // Closed while writing: the work stops and leaves nothing.
-  stopWorker();
+  work_.stop();
   QDialog::done(result);
 }
 
-void BookletDialog::stopWorker() {
-  if (!worker_.joinable()) return;
-  cancel_ = true;
-  worker_.join();
-  delete progress_;
-  progress_ = nullptr;
+void BookletDialog::finished(const QString& error, bool cancelled) {
   check();
-}
-
-void BookletDialog::progressed(int done, int total) {
-  if (!progress_) return;
-  progress_->setMaximum(total);
-  progress_->setValue(done);
-}
-
-void BookletDialog::finished(const QString& error) {
-  // A stopped worker's post, arriving after it was joined.
-  if (!running()) return;
-  const bool cancelled = cancel_.load();
-  stopWorker();
-  if (cancelled) {
-    reason_->setText(QStringLiteral("キャンセルしました。ファイルは作っていません。"));
-    reason_->setVisible(true);
-    return;
-  }
-  if (error.isEmpty()) {
-    QDialog::accept();
-    return;
-  }
-  // Not modal to the program: the dialog stays as filled in, for another file or another try.
-  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
-                              QStringLiteral("%1 を書けませんでした。\n%2").arg(path(), error),
-                              QMessageBox::Ok, this);
-  box->setObjectName(QStringLiteral("failure"));
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
-}
-
-void BookletDialog::failed(const std::exception_ptr& error) {
-  stopWorker();
-  // Raised again on the window's thread, where the application shows it.
-  std::rethrow_exception(error);
+  if (sayHowWritingEnded(*this, *reason_, path(), error, cancelled)) QDialog::accept();
 }
 
 void showBookletDialog(QWidget* parent, const BookletSetup& setup) {

@@ -2,11 +2,9 @@
 
 #include <QDialog>
 #include <QString>
-#include <atomic>
 #include <cstdint>
-#include <exception>
-#include <thread>
 
+#include "app/BackgroundWork.h"
 #include "maze/Layout.h"
 #include "maze/Method.h"
 #include "maze/Puzzle.h"
@@ -16,7 +14,6 @@ class QComboBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
-class QProgressDialog;
 class QPushButton;
 class QSpinBox;
 
@@ -49,25 +46,16 @@ class BookletDialog final : public QDialog {
   pictures::BookletRequest request() const;
   QString path() const;
   // A worker thread is writing (or about to post that it has finished).
-  bool running() const { return worker_.joinable(); }
+  bool running() const { return work_.running(); }
 
  public slots:
   void accept() override;
   void done(int result) override;
 
- signals:
-  // Posted by the worker, delivered on the dialog's thread.
-  void progressPosted(int done, int total);
-  void finishPosted(const QString& error);
-  void failurePosted(const std::exception_ptr& error);
-
  private:
   void check();
   void browse();
-  void progressed(int done, int total);
-  void finished(const QString& error);
-  void failed(const std::exception_ptr& error);
-  void stopWorker();
+  void finished(const QString& error, bool cancelled);
 
   BookletSetup setup_;
   QSpinBox* count_;
@@ -80,9 +68,7 @@ class BookletDialog final : public QDialog {
   QLabel* answers_;
   QLabel* reason_;
   QDialogButtonBox* buttons_;
-  QProgressDialog* progress_ = nullptr;
-  std::thread worker_;
-  std::atomic<bool> cancel_{false};
+  BackgroundWork work_;
 };
 
 // The dialog over parent, and once the booklet is written a word of where it went.

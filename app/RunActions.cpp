@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "app/AnimationDialog.h"
 #include "app/BoardView.h"
 #include "app/CompareDialog.h"
 #include "app/MaskDialogs.h"
@@ -88,6 +89,8 @@ const Row kRows[] = {
      [](Target& t) { copyBoardPicture(t.controller.view()); }},
     {"印刷…", QKeyCombination(Qt::CTRL, Qt::Key_P), false, false, finished,
      [](Target& t) { printBoard(t.window, t.controller.view()); }},
+    {"動画を保存…", QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_S), false, false, finished,
+     [](Target& t) { saveAnimation(t.window, t.controller); }},
 };
 
 // The first rows of the method table have their own buttons.

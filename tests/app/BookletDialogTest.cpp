@@ -19,23 +19,9 @@
 
 #include "app/BookletDialog.h"
 #include "maze/Method.h"
+#include "tests/app/Waiting.h"
 
 namespace {
-
-bool waitFor(const std::function<bool()>& condition, int ms = 60000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
-
-template <class T>
-T* part(const QObject& dialog, const char* name) {
-  return dialog.findChild<T*>(QString::fromLatin1(name));
-}
 
 QByteArray undated(const QString& path) {
   QFile file(path);

@@ -177,7 +177,8 @@ TEST_F(TControlTest, WithoutARunNoKeyDoesAnything) {
                                   QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_C),
                                   QKeyCombination(Qt::CTRL, Qt::Key_C),
                                   QKeyCombination(Qt::CTRL, Qt::Key_S),
-                                  QKeyCombination(Qt::CTRL, Qt::Key_P)};
+                                  QKeyCombination(Qt::CTRL, Qt::Key_P),
+                                  QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_S)};
   const std::function<void()> setUps[] = {
       [] {},  // nothing clicked yet
       [&] {

@@ -33,6 +33,7 @@
 #include "maze/Method.h"
 #include "maze/Solver.h"
 #include "maze/Stats.h"
+#include "tests/app/Waiting.h"
 
 namespace {
 
@@ -41,24 +42,8 @@ QString text(const QTableWidget& table, int row, int column) {
   return item ? item->text() : QString();
 }
 
-// Processes events until the condition holds or the time is up; whether it held.
-bool waitFor(const std::function<bool()>& condition, int ms = 30000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
-
 app::Application& application() {
   return *static_cast<app::Application*>(QCoreApplication::instance());
-}
-
-template <class T>
-T* part(const QObject& dialog, const char* name) {
-  return dialog.findChild<T*>(QString::fromLatin1(name));
 }
 
 size_t threadCount() {

@@ -92,8 +92,8 @@ TEST_F(TMenuTest, ItemsCanActOnlyWhenTheRunLetsThem) {
     std::function<void()> reach;
     const char* enabled;
   };
-  // S is a setting for the next search and C and V need only a grid; D, I and the picture's save,
-  // copy and print need a finished maze.
+  // S is a setting for the next search and C and V need only a grid; D, I, the picture's save,
+  // copy and print and the animation's save need a finished maze.
   const TCase cases[] = {
       {"no run", [] {}, "S C V"},
       {"just started", [&] { Kabe->click(); }, "Space Right End R N Ctrl+Shift+C S C V"},
@@ -102,11 +102,11 @@ TEST_F(TMenuTest, ItemsCanActOnlyWhenTheRunLetsThem) {
        "Space Right Left Home End R N Ctrl+Shift+C S C V"},
       {"back at the start", [&] { controller.home(); }, "Space Right End R N Ctrl+Shift+C S C V"},
       {"finished", [&] { controller.end(); },
-       "Left Home R N Ctrl+Shift+C S D I C V Ctrl+S Ctrl+C Ctrl+P"},
+       "Left Home R N Ctrl+Shift+C S D I C V Ctrl+S Ctrl+C Ctrl+P Ctrl+Shift+S"},
       {"stepped back", [&] { controller.back(); },
        "Space Right Left Home End R N Ctrl+Shift+C S C V"},
       {"stepped to the end", [&] { controller.forward(); },
-       "Left Home R N Ctrl+Shift+C S D I C V Ctrl+S Ctrl+C Ctrl+P"},
+       "Left Home R N Ctrl+Shift+C S D I C V Ctrl+S Ctrl+C Ctrl+P Ctrl+Shift+S"},
       {"resized", [&] { form.resize(700, 500); }, "S C V"},
       {"too small",
        [&] {
