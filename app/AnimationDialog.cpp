@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "animation/VideoWriter.h"
+#include "app/FileDialogs.h"
 #include "app/RunController.h"
 #include "pictures/BoardImage.h"
 #include "pictures/PictureFile.h"
@@ -159,9 +160,9 @@ void AnimationDialog::check() {
 }
 
 void AnimationDialog::browse() {
-  const QString chosen = QFileDialog::getSaveFileName(
-      this, QStringLiteral("動画の保存先"), path(),
-      QStringLiteral("GIF 動画 (*.gif);;WebM 動画 (*.webm);;MP4 動画 (*.mp4)"));
+  const QString chosen =
+      chooseFile(this, QFileDialog::AcceptSave, QStringLiteral("動画の保存先"), path(),
+                 QStringLiteral("GIF 動画 (*.gif);;WebM 動画 (*.webm);;MP4 動画 (*.mp4)"));
   if (!chosen.isEmpty()) path_->setText(chosen);
 }
 

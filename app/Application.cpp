@@ -40,9 +40,12 @@ Application::Application(int& argc, char** argv)
 }
 
 common::CommandLine Application::commandLine() {
-  return {QStringLiteral("mazetest"),
-          QStringLiteral("棒倒し法・穴掘り法・壁伸し法による迷路の生成を見せます。"),
-          common::CommandLine::Unknown::Ignore};
+  return {
+      QStringLiteral("mazetest"),
+      QStringLiteral("十五の生成法で迷路ができていく様子を一手ずつ見せます。六角形・三角形・円・"
+                     "画像や文字の形の盤、印刷する問題と問題集、七つの解き方の比べ合い、"
+                     "動画の保存もできます。"),
+      common::CommandLine::Unknown::Ignore};
 }
 
 int Application::run(const std::function<int()>& startAndLoop) {

@@ -21,16 +21,12 @@ const QString& pausedText() {
 constexpr int kLabelMargin = 6;
 constexpr int kLabelPadding = 4;
 constexpr int kOutline = 2;
+constexpr int kFocusWidth = 2;
 // Unlike any cell's colour, the tint's included: outline and tint are never shown together.
 const QColor kOutlineColour(0, 190, 0);
-// The route over the tint: a line through the middle of its squares.
-constexpr int kRouteInset = 3;
-constexpr int kRouteWidth = BoardLayout::kFill - 2 * kRouteInset;
 // Around a room the outline follows its edge; across a side it is a bar, wider than a wall.
 constexpr double kRoomOutline = 3;
 constexpr double kSideOutline = 6;
-
-int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace
 
@@ -39,7 +35,8 @@ BoardView::BoardView(RunController& controller, QWidget* parent)
   // Every pixel comes from the picture and a resize repaints the whole picture anyway.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_StaticContents);
-  setFocusPolicy(Qt::NoFocus);
+  // Reached by Tab alone, so that a keyboard user sees where the keys go; a click takes no focus.
+  setFocusPolicy(Qt::TabFocus);
   connect(&controller_, &RunController::changed, this, &BoardView::catchUp);
 }
 
@@ -178,6 +175,34 @@ void BoardView::wrapPicture() {
                   static_cast<qsizetype>(picture.width()) * 4, QImage::Format_RGB32);
 }
 
+void BoardView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // The window hands the board its focus when it opens: the frame is for a keyboard user's Tab.
+  const bool byTab =
+      event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  if (byTab == focusFrame_) return;
+  focusFrame_ = byTab;
+  update();
+}
+
+// The window gives the board its focus when it opens, so the first Tab finds it there already:
+// that Tab shows the frame rather than moving on.
+bool BoardView::focusNextPrevChild(bool next) {
+  if (hasFocus() && !focusFrame_) {
+    focusFrame_ = true;
+    update();
+    return true;
+  }
+  return QWidget::focusNextPrevChild(next);
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (!focusFrame_) return;
+  focusFrame_ = false;
+  update();
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
   wrapPicture();
   QPainter painter(this);
@@ -202,46 +227,16 @@ void BoardView::paintEvent(QPaintEvent* event) {
     painter.setPen(Qt::white);
     painter.drawText(label, Qt::AlignCenter, pausedText());
   }
+  if (focusFrame_) {
+    QPen pen(palette().highlight(), kFocusWidth, Qt::DashLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+  }
 }
 
-// One scaled drawing of the cells' colours for the whole repaint, then the gaps between the
-// squares put back: a whole 8K board takes two image operations and a line per row and column,
-// not one fill per cell.
 void BoardView::paintDistances(QPainter& painter, const QRect& bounds) const {
-  constexpr int pitch = BoardLayout::kPitch;
-  const QImage& cells = tint_.cells;
-  const int left = std::max(floorDiv(bounds.left() - tint_.origin.x(), pitch), 0);
-  const int top = std::max(floorDiv(bounds.top() - tint_.origin.y(), pitch), 0);
-  const int right = std::min(floorDiv(bounds.right() - tint_.origin.x(), pitch), cells.width() - 1);
-  const int bottom =
-      std::min(floorDiv(bounds.bottom() - tint_.origin.y(), pitch), cells.height() - 1);
-  if (left > right || top > bottom) return;
-  const QRect source(QPoint(left, top), QPoint(right, bottom));
-  const QRect target(tint_.origin + source.topLeft() * pitch, source.size() * pitch);
-  painter.drawImage(target, cells, source);
-  for (int x = left; x <= right; ++x)
-    painter.fillRect(target.left() + (x - left) * pitch + BoardLayout::kFill, target.top(),
-                     pitch - BoardLayout::kFill, target.height(), tint_.background);
-  for (int y = top; y <= bottom; ++y)
-    painter.fillRect(target.left(), target.top() + (y - top) * pitch + BoardLayout::kFill,
-                     target.width(), pitch - BoardLayout::kFill, tint_.background);
-
-  // From the middle of each route square towards each route neighbour, up to the square's edge.
-  constexpr int reach = BoardLayout::kFill - kRouteInset;
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x) {
-      if (!tint_.onRoute(x, y)) continue;
-      const QPoint square = tint_.origin + QPoint(x, y) * pitch;
-      const int mid = kRouteInset;
-      const int from = tint_.onRoute(x - 1, y) ? 0 : mid;
-      const int to = tint_.onRoute(x + 1, y) ? BoardLayout::kFill : reach;
-      painter.fillRect(square.x() + from, square.y() + mid, to - from, kRouteWidth,
-                       tint_.routeColour);
-      const int up = tint_.onRoute(x, y - 1) ? 0 : mid;
-      const int down = tint_.onRoute(x, y + 1) ? BoardLayout::kFill : reach;
-      painter.fillRect(square.x() + mid, square.y() + up, kRouteWidth, down - up,
-                       tint_.routeColour);
-    }
+  pictures::paintDistanceTint(painter, tint_, bounds);
 }
 
 void BoardView::paintCursor(QPainter& painter) const {

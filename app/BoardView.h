@@ -51,6 +51,9 @@ class BoardView final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // Asks for one repaint of the parts of the picture that changed. Scattered changes on a large
@@ -72,6 +75,7 @@ class BoardView final : public QWidget {
   pictures::DistanceTint tint_;
   std::unique_ptr<pictures::RoomCanvas> canvas_;
   int64_t canvasSerial_ = -1;  // the board's grid it was made for
+  bool focusFrame_ = false;    // the board has the focus by Tab
 };
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "app/FileDialogs.h"
 #include "maze/Random.h"
 #include "pictures/PrintPages.h"
 
@@ -154,8 +155,8 @@ void BookletDialog::check() {
 }
 
 void BookletDialog::browse() {
-  QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("問題集の保存先"), path(),
-                                                QStringLiteral("PDF (*.pdf)"));
+  QString chosen = chooseFile(this, QFileDialog::AcceptSave, QStringLiteral("問題集の保存先"),
+                              path(), QStringLiteral("PDF (*.pdf)"));
   if (chosen.isEmpty()) return;
   if (QFileInfo(chosen).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
     chosen += QStringLiteral(".pdf");

@@ -18,6 +18,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <exception>
+#include <string_view>
 
 #include "app/RunController.h"
 #include "app/SolverComparePanel.h"
@@ -86,20 +87,28 @@ CompareDialog::CompareDialog(const maze::Layout& layout, uint64_t firstNumber, Q
   connect(start_, &QPushButton::clicked, this, &CompareDialog::start);
   connect(cancelButton_, &QPushButton::clicked, this, &CompareDialog::cancel);
 
+  // A row per method, so that every method's name reads whole, down the side; the statistics
+  // across, scrolled to.
   for (const maze::Method& m : maze::methods())
     if (m.worksOn(layout.shape())) methods_.push_back(&m);
-  table_->setColumnCount(static_cast<int>(methods_.size()));
-  for (int c = 0; c < table_->columnCount(); ++c)
-    table_->setHorizontalHeaderItem(
-        c, new QTableWidgetItem(QString::fromUtf8(methods_[static_cast<size_t>(c)]->name)));
+  table_->setRowCount(static_cast<int>(methods_.size()));
+  for (int r = 0; r < table_->rowCount(); ++r)
+    table_->setVerticalHeaderItem(
+        r, new QTableWidgetItem(QString::fromUtf8(methods_[static_cast<size_t>(r)]->name)));
+  int deadEnds = 0;
   for (const maze::Statistic& s : maze::statisticList(layout.shape())) {
-    const int row = table_->rowCount();
-    table_->insertRow(row);
-    table_->setVerticalHeaderItem(row, new QTableWidgetItem(figureName(s)));
+    const int column = table_->columnCount();
+    if (std::string_view(s.id) == "dead_ends_pct") deadEnds = column;
+    table_->insertColumn(column);
+    table_->setHorizontalHeaderItem(column, new QTableWidgetItem(figureName(s)));
     figure_->addItem(figureName(s));
   }
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The rooms are the same in every maze of a method, a flat chart; the dead ends tell the methods
+  // apart.
+  figure_->setCurrentIndex(deadEnds);
   connect(figure_, &QComboBox::currentIndexChanged, this, &CompareDialog::showFigure);
   connect(this, &CompareDialog::progressPosted, this, &CompareDialog::progressed,
           Qt::QueuedConnection);
@@ -108,6 +117,7 @@ CompareDialog::CompareDialog(const maze::Layout& layout, uint64_t firstNumber, Q
 
   chart_->setRenderHint(QPainter::Antialiasing);
   chart_->setMinimumSize(420, 320);
+  showFigure(deadEnds);
   auto* chartSide = new QVBoxLayout;
   chartSide->addWidget(figure_);
   chartSide->addWidget(chart_, 1);
@@ -233,7 +243,7 @@ void CompareDialog::fillTable() {
     for (size_t f = 0; f < figures.size(); ++f) {
       auto* item = new QTableWidgetItem(meanAndSd(figures[f]));
       item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      table_->setItem(static_cast<int>(f), static_cast<int>(m), item);
+      table_->setItem(static_cast<int>(m), static_cast<int>(f), item);
     }
   }
   showFigure(figure_->currentIndex());
@@ -242,6 +252,9 @@ void CompareDialog::fillTable() {
 // A box per method: the box spans mean ± sd around a line at the mean, the whiskers the whole
 // range, so that both the differences and the spread are seen at a glance.
 void CompareDialog::showFigure(int figure) {
+  // Its column in view beside its chart.
+  if (figure >= 0 && table_->rowCount() > 0)
+    table_->scrollTo(table_->model()->index(0, figure), QAbstractItemView::EnsureVisible);
   auto* chart = new QChart;
   chart->legend()->hide();
   const auto statistics = maze::statisticList(layout_.shape());

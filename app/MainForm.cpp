@@ -50,10 +50,7 @@ QRect handleRect(const QScrollBar& bar, int position) {
 
 }  // namespace
 
-QString speedTip(int position) {
-  const int interval = speedInterval(position);
-  return interval == 0 ? QStringLiteral("待ちなし") : QStringLiteral("%1 ms/手").arg(interval);
-}
+QString speedTip(int position) { return paceText(position); }
 
 TmazeTest::TmazeTest(QWidget* parent) : QWidget(parent), controller_(new RunController(this)) {
   setWindowTitle(QStringLiteral("迷路生成のテスト"));
@@ -83,8 +80,13 @@ TmazeTest::TmazeTest(QWidget* parent) : QWidget(parent), controller_(new RunCont
   Sokudo->setValue(20);
   Sokudo->setSingleStep(1);
   Sokudo->setPageStep(1);
-  Sokudo->setToolTip(QStringLiteral("迷路の生成速度"));
   Sokudo->setFocusPolicy(Qt::NoFocus);
+  // The hint says the pace as well, so that it can be read without dragging.
+  const auto hintPace = [this](int position) {
+    Sokudo->setToolTip(QStringLiteral("迷路の生成速度（%1）").arg(paceText(position)));
+  };
+  hintPace(Sokudo->value());
+  connect(Sokudo, &QScrollBar::valueChanged, this, hintPace);
   // Connected after the designed position is set: the designed interval already matches it.
   connect(Sokudo, &QScrollBar::valueChanged, controller_, &RunController::setSpeed);
   connect(Sokudo, &QScrollBar::sliderMoved, this, &TmazeTest::showSpeedTip);
@@ -97,11 +99,13 @@ TmazeTest::TmazeTest(QWidget* parent) : QWidget(parent), controller_(new RunCont
   connect(Board, &QWidget::customContextMenuRequested, this, &TmazeTest::showBoardMenu);
 
   actions_ = new RunActions(*controller_, *Board, *this);
-  // The board takes no focus, so the menu key opens its menu wherever the focus is.
+  // The menu key opens the board's menu wherever the focus is.
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_Menu), this);
   connect(menuKey, &QShortcut::activated, this, [this] { showBoardMenu(QPoint(10, 10)); });
 
   setFocusPolicy(Qt::NoFocus);
+  // No smaller than the buttons, a third of the bar, and a board of the smallest maze, 7x7 cells.
+  setMinimumSize(kSokudoLeft + 100, kBarHeight + 7 * pictures::BoardLayout::kPitch);
   move(192, 107);
   resize(600, 400);
 }

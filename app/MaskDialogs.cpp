@@ -12,6 +12,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/FileDialogs.h"
 #include "app/RunController.h"
 #include "masks/Mask.h"
 #include "pictures/RoomFrame.h"
@@ -86,15 +87,15 @@ QString layOutTextMask(RunController& controller, const QString& text, QString* 
 
 void askPictureMask(QWidget& window, RunController& controller) {
   const QString title = QStringLiteral("画像の形");
-  const QString path = QFileDialog::getOpenFileName(
-      &window, QStringLiteral("迷路の形にする画像を開く"), lastFolder(),
+  const QString path = chooseFile(
+      &window, QFileDialog::AcceptOpen, QStringLiteral("迷路の形にする画像を開く"), lastFolder(),
       QStringLiteral(
           "画像 (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.svg *.svgz);;すべてのファイル (*)"));
   if (path.isEmpty()) {
     window.activateWindow();
     return;
   }
-  lastFolder() = QFileInfo(path).absolutePath();
+  rememberFolder(lastFolder(), path);
   QString note;
   const QString error = layOutPictureMask(controller, path, &note);
   tell(window, title,

@@ -11,36 +11,16 @@
 
 namespace app {
 
-namespace {
-
-// 0 to 9 for an ASCII or full-width digit, else -1.
-int digitValue(QChar c) {
-  const char16_t u = c.unicode();
-  if (u >= u'0' && u <= u'9') return u - u'0';
-  if (u >= u'０' && u <= u'９') return u - u'０';
-  return -1;
-}
-
-constexpr int kMaxDigits = 10;
-
-}  // namespace
-
 NumberInput parseMazeNumber(const QString& text) {
-  const QString typed = text.trimmed();
-  if (typed.isEmpty()) return {{}, QStringLiteral("迷路番号を入力してください")};
-  for (QChar c : typed)
-    if (digitValue(c) < 0) return {{}, QStringLiteral("数字だけを入力してください")};
-  uint64_t number = 0;
-  int digits = 0;
-  for (QChar c : typed) {
-    const int d = digitValue(c);
-    if (number == 0 && d == 0) continue;
-    if (++digits > kMaxDigits) break;
-    number = number * 10 + static_cast<uint64_t>(d);
+  const maze::NumberReading read = maze::readMazeNumber(text.toStdString());
+  switch (read.problem) {
+    case maze::NumberProblem::None: break;
+    case maze::NumberProblem::Empty: return {{}, QStringLiteral("迷路番号を入力してください")};
+    case maze::NumberProblem::NotDigits: return {{}, QStringLiteral("数字だけを入力してください")};
+    case maze::NumberProblem::TooLarge:
+      return {{}, QStringLiteral("迷路番号は 0 から %1 までです").arg(maze::kMaxMazeNumber)};
   }
-  if (digits > kMaxDigits || number > maze::kMaxMazeNumber)
-    return {{}, QStringLiteral("迷路番号は 0 から %1 までです").arg(maze::kMaxMazeNumber)};
-  return {number, {}};
+  return {read.number, {}};
 }
 
 NumberDialog::NumberDialog(uint64_t current, QWidget* parent) : QDialog(parent) {

@@ -17,9 +17,8 @@ struct NumberInput {
   QString reason;
 };
 
-// Spaces around the text are dropped and full-width digits read as their ASCII ones, since a
-// Japanese input method types those by default. Leading zeros do not count towards the ten digits:
-// the limit is on the number, and 0042 is 42.
+// Read as maze::readMazeNumber reads it (spaces around dropped, full-width digits, leading zeros
+// not counted), with the reason in the user's words.
 NumberInput parseMazeNumber(const QString& text);
 
 // Asks for a maze number. OK stays disabled, and the reason is shown, until the text is one. Its

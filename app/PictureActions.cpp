@@ -10,7 +10,9 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include "app/FileDialogs.h"
 #include "pictures/BoardImage.h"
+#include "pictures/DistanceTint.h"
 #include "pictures/PrintPages.h"
 
 namespace app {
@@ -29,7 +31,15 @@ constexpr SaveChoice kChoices[] = {
     {"問題と解答 PDF", PictureFormat::Pdf, PictureKind::Puzzle, true},
     {"問題 PDF", PictureFormat::Pdf, PictureKind::Puzzle},
     {"解答 PDF", PictureFormat::Pdf, PictureKind::Answer},
+    {"距離の色つき解答 PNG 画像", PictureFormat::Png, PictureKind::Answer, false, true},
 };
+
+// The tinted answer is offered beside the plain one, never over it.
+QString nameFor(const MazeView& view, const SaveChoice& choice) {
+  QString name = pictures::pictureName(view, choice.format, choice.kind, choice.bothPages);
+  if (!choice.distances) return name;
+  return name.replace(QStringLiteral("-answer."), QStringLiteral("-distances."));
+}
 
 QString titleOf(const MazeView& view) {
   return view.method ? QString::fromUtf8(view.method->name) : QStringLiteral("迷路");
@@ -63,6 +73,7 @@ QString saveBoardPictureTo(const MazeView& view, const QString& path, const Save
   QString target = path;
   if (pictures::formatOf(path) != choice.format)
     target += QLatin1Char('.') + pictures::extensionOf(choice.format);
+  if (choice.distances) return pictures::writeTintedAnswer(view, target);
   return pictures::writePicture(view, target, choice.format, choice.kind,
                                 pictures::BoardLayout::kPitch, choice.bothPages);
 }
@@ -70,24 +81,23 @@ QString saveBoardPictureTo(const MazeView& view, const QString& path, const Save
 void saveBoardPicture(QWidget& window, const MazeView& view) {
   QStringList filters;
   for (const SaveChoice& choice : kChoices) filters << saveFilter(choice);
-  QFileDialog dialog(&window, QStringLiteral("迷路の画像を保存"), lastFolder(),
+  const QString folder = safeFolder(lastFolder());
+  QFileDialog dialog(&window, QStringLiteral("迷路の画像を保存"), folder,
                      filters.join(QStringLiteral(";;")));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  const auto nameFor = [&view](const SaveChoice& c) {
-    return pictures::pictureName(view, c.format, c.kind, c.bothPages);
-  };
-  QString offered = nameFor(kChoices[0]);
-  dialog.selectFile(QDir(lastFolder()).filePath(offered));
+  keepOutOfKernelFolders(dialog);
+  QString offered = nameFor(view, kChoices[0]);
+  dialog.selectFile(QDir(folder).filePath(offered));
   // Another type offers its own name, the answer's not the puzzle's; a name the user typed stays.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
     if (QFileInfo(dialog.selectedFiles().value(0)).fileName() != offered) return;
-    offered = nameFor(saveChoiceFor(filter));
+    offered = nameFor(view, saveChoiceFor(filter));
     dialog.selectFile(offered);
   });
   const bool accepted = dialog.exec() == QDialog::Accepted;
   const QString path = accepted ? dialog.selectedFiles().value(0) : QString();
   if (!path.isEmpty()) {
-    lastFolder() = QFileInfo(path).absolutePath();
+    rememberFolder(lastFolder(), path);
     const QString error =
         saveBoardPictureTo(view, path, saveChoiceFor(dialog.selectedNameFilter()));
     if (!error.isEmpty())
@@ -97,11 +107,12 @@ void saveBoardPicture(QWidget& window, const MazeView& view) {
   window.activateWindow();
 }
 
-void copyBoardPicture(const MazeView& view) {
+void copyBoardPicture(const MazeView& view, bool distances) {
   // As the board shows it: a square board keeps its cells whatever saved pictures draw.
   MazeView shown = view;
   shown.thinWalls = false;
-  const QImage image = pictures::boardImage(shown, PictureKind::Answer);
+  const QImage image = distances ? pictures::tintedAnswerImage(shown)
+                                 : pictures::boardImage(shown, PictureKind::Answer);
   if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
 }
 

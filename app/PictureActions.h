@@ -13,10 +13,11 @@ namespace app {
 
 // What the board's picture can be saved as: one row per entry of the save dialog's file types.
 struct SaveChoice {
-  const char* label;  // the dialog's name for the file type
-  pictures::PictureFormat format;
-  pictures::PictureKind kind;
+  const char* label = nullptr;  // the dialog's name for the file type
+  pictures::PictureFormat format = pictures::PictureFormat::Png;
+  pictures::PictureKind kind = pictures::PictureKind::Puzzle;
   bool bothPages = false;  // a PDF of the puzzle and then the answer
+  bool distances = false;  // the answer with its distances in colour, as the board shows them
 };
 std::span<const SaveChoice> saveChoices();
 // "label (*.ext)", as the save dialog lists it.
@@ -30,11 +31,13 @@ QString saveBoardPictureTo(const pictures::MazeView& view, const QString& path,
                            const SaveChoice& choice);
 
 // The window's actions on the board's picture, each one call from a menu entry or a key:
-// - a save dialog offering PNG and SVG as puzzle or answer and PDF with both, under the maze's
-//   own name; a box with the reason when the file cannot be written;
+// - a save dialog offering PNG and SVG as puzzle or answer, PDF with both, and the answer in the
+//   colours of its distances, under the maze's own name; a box with the reason when the file
+//   cannot be written;
 void saveBoardPicture(QWidget& window, const pictures::MazeView& view);
-// - the board's picture as it shows it, at its own pitch, onto the clipboard;
-void copyBoardPicture(const pictures::MazeView& view);
+// - the board's picture as it shows it, at its own pitch, onto the clipboard: with the distances
+//   in colour while the board shows them;
+void copyBoardPicture(const pictures::MazeView& view, bool distances = false);
 // - the print dialog, then the puzzle and the answer on two pages; a box when printing fails.
 void printBoard(QWidget& window, const pictures::MazeView& view);
 // The printing after the dialog; false when the printer cannot be painted on.

@@ -5,14 +5,17 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string_view>
 
 #include "app/AnimationDialog.h"
 #include "app/BoardView.h"
 #include "app/CompareDialog.h"
+#include "app/GridSizeDialog.h"
 #include "app/MaskDialogs.h"
 #include "app/NumberDialog.h"
 #include "app/PictureActions.h"
@@ -43,6 +46,8 @@ struct Row {
   void (*act)(Target&) = nullptr;
   // A setting that is on or off, shown checked when on; nullptr for a one-off action.
   bool (*isOn)(const Target&) = nullptr;
+  // The submenu it goes in, made where its first row stands; nullptr for the menu itself.
+  const char* submenu = nullptr;
 };
 
 bool canForward(const RunController& c) { return c.run().canForward(); }
@@ -51,6 +56,45 @@ bool hasRun(const RunController& c) { return c.run().hasRun(); }
 bool finished(const RunController& c) { return c.standing() == Standing::Finished; }
 bool hasGrid(const RunController& c) { return c.run().grid().hasCells(); }
 bool always(const RunController&) { return true; }
+
+// The cell sizes the zoom keys step through, as a projector wants them: finer steps small.
+constexpr int kZoomSteps[] = {4, 5, 6, 8, 10, 12, 14, 16, 20, 24, 28, 32, 40};
+
+void zoom(Target& t, int direction) {
+  const int now = t.controller.cellSize();
+  if (direction > 0) {
+    const auto* next = std::upper_bound(std::begin(kZoomSteps), std::end(kZoomSteps), now);
+    if (next != std::end(kZoomSteps)) t.controller.setCellSize(*next);
+  } else {
+    const auto* next = std::lower_bound(std::begin(kZoomSteps), std::end(kZoomSteps), now);
+    if (next != std::begin(kZoomSteps)) t.controller.setCellSize(*(next - 1));
+  }
+}
+
+// Faster is towards the bar's left end, no-wait.
+void changeSpeed(Target& t, int by) {
+  if (auto* bar = t.window.findChild<QScrollBar*>(QStringLiteral("Sokudo")))
+    bar->setValue(bar->value() + by);
+}
+
+void toggleFullScreen(Target& t) {
+  if (t.window.isFullScreen())
+    t.window.showNormal();
+  else
+    t.window.showFullScreen();
+}
+
+// The designed methods' keys, as their buttons: only where the board holds their grid.
+template <size_t row>
+bool canStartDesigned(const RunController& c) {
+  return c.run().grid().hasCells() && maze::methods()[row].worksOn(c.shape());
+}
+template <size_t row>
+void startDesigned(Target& t) {
+  t.controller.startMethod(maze::methods()[row]);
+}
+
+bool squareBoard(const RunController& c) { return c.shape() == maze::Shape::Square; }
 
 void copyNumber(Target& t) {
   if (t.controller.run().hasRun())
@@ -86,11 +130,31 @@ const Row kRows[] = {
     {"画像を保存…", QKeyCombination(Qt::CTRL, Qt::Key_S), false, true, finished,
      [](Target& t) { saveBoardPicture(t.window, t.controller.view()); }},
     {"コピー", QKeyCombination(Qt::CTRL, Qt::Key_C), false, false, finished,
-     [](Target& t) { copyBoardPicture(t.controller.view()); }},
+     [](Target& t) { copyBoardPicture(t.controller.view(), t.board.distancesShown()); }},
     {"印刷…", QKeyCombination(Qt::CTRL, Qt::Key_P), false, false, finished,
      [](Target& t) { printBoard(t.window, t.controller.view()); }},
     {"動画を保存…", QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_S), false, false, finished,
      [](Target& t) { saveAnimation(t.window, t.controller); }},
+    {"棒倒し法で作る", Qt::Key_1, false, false, canStartDesigned<0>, startDesigned<0>, nullptr,
+     "キーで操作"},
+    {"穴掘り法で作る", Qt::Key_2, false, false, canStartDesigned<1>, startDesigned<1>, nullptr,
+     "キーで操作"},
+    {"壁伸し法で作る", Qt::Key_3, false, false, canStartDesigned<2>, startDesigned<2>, nullptr,
+     "キーで操作"},
+    {"速く", Qt::Key_Plus, true, true, always, [](Target& t) { changeSpeed(t, -1); }, nullptr,
+     "キーで操作"},
+    {"遅く", Qt::Key_Minus, true, false, always, [](Target& t) { changeSpeed(t, 1); }, nullptr,
+     "キーで操作"},
+    {"拡大", QKeyCombination(Qt::CTRL, Qt::Key_Plus), false, false, always,
+     [](Target& t) { zoom(t, 1); }, nullptr, "表示"},
+    {"縮小", QKeyCombination(Qt::CTRL, Qt::Key_Minus), false, false, always,
+     [](Target& t) { zoom(t, -1); }, nullptr, "表示"},
+    {"元の大きさ (1 マス 10 画素)", QKeyCombination(Qt::CTRL, Qt::Key_0), false, false, always,
+     [](Target& t) { t.controller.setCellSize(pictures::BoardLayout::kPitch); }, nullptr, "表示"},
+    {"グリッドの大きさ…", QKeyCombination(Qt::CTRL, Qt::Key_G), false, true, squareBoard,
+     [](Target& t) { askGridSize(t.window, t.controller); }, nullptr, "表示"},
+    {"全画面", Qt::Key_F11, false, false, always, toggleFullScreen,
+     [](const Target& t) { return t.window.isFullScreen(); }, "表示"},
 };
 
 // The first rows of the method table have their own buttons.
@@ -135,11 +199,15 @@ QString standingText(const RunController& controller) {
                       : standing == Standing::Running ? "実行中"
                                                       : "完了";
   const maze::Run& run = controller.run();
-  QString text = QStringLiteral("%1 · %2 · 迷路番号 %3 · %4 手目 · %5")
+  // The step as the statistics count it, the search one; a watched search's moves beside it.
+  QString step = QStringLiteral("%1 手目").arg(run.shownStep());
+  if (const int64_t moves = run.shownSearchMoves(); moves > 0)
+    step += QStringLiteral(" · 探索 %1 手").arg(moves);
+  QString text = QStringLiteral("%1 · %2 · 迷路番号 %3 · %4 · %5")
                      .arg(QString::fromUtf8(run.method()->name))
                      .arg(pictures::sizeText(controller.view()))
                      .arg(run.number())
-                     .arg(run.stepIndex())
+                     .arg(step)
                      .arg(QString::fromUtf8(state));
   // A solver the user chose says what it did, to compare with the others.
   if (run.solver() && standing == Standing::Finished) {
@@ -167,7 +235,10 @@ RunActions::RunActions(RunController& controller, BoardView& board, QWidget& win
   menu_->setObjectName(QStringLiteral("boardMenu"));
   standing_ = menu_->addAction(QString());
   standing_->setEnabled(false);
+  pace_ = menu_->addAction(QString());
+  pace_->setEnabled(false);
   menu_->addSeparator();
+  std::map<std::string_view, QMenu*> submenus;
   for (const Row& row : kRows) {
     auto* action = new QAction(QString::fromUtf8(row.text), &window);
     action->setShortcut(QKeySequence(row.key));
@@ -181,8 +252,18 @@ RunActions::RunActions(RunController& controller, BoardView& board, QWidget& win
       update();
     });
     window.addAction(action);
-    if (row.newGroup) menu_->addSeparator();
-    menu_->addAction(action);
+    QMenu* into = menu_;
+    if (row.submenu) {
+      QMenu*& submenu = submenus[row.submenu];
+      if (!submenu) {
+        if (row.newGroup) menu_->addSeparator();
+        submenu = menu_->addMenu(QString::fromUtf8(row.submenu));
+      }
+      into = submenu;
+    } else if (row.newGroup) {
+      menu_->addSeparator();
+    }
+    into->addAction(action);
     actions_.push_back(action);
   }
   menu_->addSeparator();
@@ -285,6 +366,9 @@ void RunActions::update() {
   cellWalls_->setChecked(!controller_.thinWalls());
   lineWalls_->setChecked(controller_.thinWalls());
   if (menu_->isVisible()) standing_->setText(standingText(controller_));
+  pace_->setText(QStringLiteral("速さ %1 · 1 マス %2 画素")
+                     .arg(paceText(controller_.speedPosition()))
+                     .arg(controller_.cellSize()));
 }
 
 }  // namespace app

@@ -62,6 +62,7 @@ class RunActions final : public QObject {
   std::vector<QAction*> methodActions_;
   QMenu* menu_ = nullptr;
   QAction* standing_ = nullptr;
+  QAction* pace_ = nullptr;  // the second line: the pace and the cell size
   QMenu* otherMethods_ = nullptr;
   QMenu* shapes_ = nullptr;
   std::vector<QAction*> shapeActions_;  // in the order of the shape table

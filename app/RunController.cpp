@@ -14,6 +14,11 @@ int speedInterval(int position) {
       std::clamp(position, 0, static_cast<int>(kSpeeds.size()) - 1))];
 }
 
+QString paceText(int position) {
+  const int interval = speedInterval(position);
+  return interval == 0 ? QStringLiteral("待ちなし") : QStringLiteral("%1 ms/手").arg(interval);
+}
+
 RunController::RunController(QObject* parent, TickTimer* timer) : QObject(parent), timer_(timer) {
   if (!timer_) {
     qtimer_ = new QTimer(this);
@@ -67,6 +72,7 @@ void RunController::onTimeout() {
 }
 
 void RunController::setPace(int position) {
+  speedPosition_ = position;
   const int interval = speedInterval(position);
   if (interval != 0) timer_->setInterval(interval);
   noWait_ = interval == 0;
@@ -106,22 +112,55 @@ void RunController::startNumbered(const maze::Method& method, uint64_t number) {
 void RunController::resizeBoard(int width, int height) {
   boardWidth_ = width;
   boardHeight_ = height;
-  if (shape_ == maze::Shape::Masked && maskSource_) {
-    if (std::optional<maze::Mask> refitted = maskSource_(width, height))
-      mask_ = std::move(*refitted);
-  }
+  refitMask();
   layOutBoard();
+}
+
+void RunController::setCellSize(int pixels) {
+  pixels = std::clamp(pixels, pictures::BoardLayout::kMinPitch, pictures::BoardLayout::kMaxPitch);
+  if (pixels == cellSize_) return;
+  cellSize_ = pixels;
+  refitMask();
+  layOutBoard();
+}
+
+void RunController::setGridSize(int32_t cols, int32_t rows) {
+  // Odd, as the board's grids always are; none below the least grid that holds a maze.
+  const auto odd = [](int32_t n) { return n <= 0 ? 0 : std::max(n - (n % 2 == 0 ? 1 : 0), 7); };
+  gridCols_ = odd(cols);
+  gridRows_ = odd(rows);
+  if (gridCols_ == 0 || gridRows_ == 0) gridCols_ = gridRows_ = 0;
+  layOutBoard();
+}
+
+// Rooms of other shapes are fitted as on a board of the designed cell size: zoomed in, the
+// board holds fewer of them, each as much larger as the cells are.
+QSize RunController::unzoomedBoard() const {
+  constexpr int designed = pictures::BoardLayout::kPitch;
+  return {static_cast<int>(int64_t{boardWidth_} * designed / cellSize_),
+          static_cast<int>(int64_t{boardHeight_} * designed / cellSize_)};
+}
+
+void RunController::refitMask() {
+  if (shape_ != maze::Shape::Masked || !maskSource_) return;
+  const QSize board = unzoomedBoard();
+  if (std::optional<maze::Mask> refitted = maskSource_(board.width(), board.height()))
+    mask_ = std::move(*refitted);
 }
 
 void RunController::layOutBoard() {
   if (shape_ == maze::Shape::Square) {
-    const pictures::BoardLayout fitted = pictures::BoardLayout::fit(boardWidth_, boardHeight_);
+    const pictures::BoardLayout fitted =
+        gridCols_ == 0 ? pictures::BoardLayout::fit(boardWidth_, boardHeight_, cellSize_)
+                       : pictures::BoardLayout::holding(boardWidth_, boardHeight_, gridCols_,
+                                                        gridRows_, cellSize_);
     run_.layOut(fitted.cols, fitted.rows);
     painter_.layOut(fitted);
   } else {
+    const QSize board = unzoomedBoard();
     run_.layOut(shape_ == maze::Shape::Masked
                     ? maze::Layout::masked(mask_)
-                    : pictures::fitLayout(shape_, boardWidth_, boardHeight_));
+                    : pictures::fitLayout(shape_, board.width(), board.height()));
     // The board draws the rooms itself; the cells' picture stays empty.
     painter_.layOut({});
   }
@@ -143,6 +182,8 @@ void RunController::setMaskLayout(maze::Mask mask, MaskSource source) {
   shape_ = maze::Shape::Masked;
   mask_ = std::move(mask);
   maskSource_ = std::move(source);
+  // Made for the board at the designed cell size: a zoomed board holds fewer, larger rooms.
+  if (cellSize_ != pictures::BoardLayout::kPitch) refitMask();
   layOutBoard();
 }
 

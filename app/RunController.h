@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,8 @@ inline constexpr std::array<int, 31> kSpeeds = {
     39, 50, 63, 79, 100, 125, 158, 199, 251, 316, 398, 501, 630, 794, 1000};
 // Out-of-range positions count as the nearest end.
 int speedInterval(int position);
+// The pace at the position, as the bar and the menu say it: "100 ms/手", or "待ちなし".
+QString paceText(int position);
 
 // Where the run on the board stands, as its menu's first line and the paused label show it.
 enum class Standing { None, Running, Paused, Finished };
@@ -79,6 +82,8 @@ class RunController final : public QObject {
   Standing standing() const;
   bool paused() const { return paused_; }
   bool noWait() const { return noWait_; }
+  // The speed bar's position the pace was last set from (20, 100 ms, as designed).
+  int speedPosition() const { return speedPosition_; }
   bool watchesSearch() const { return run_.watchedSearch(); }
   const TickTimer& timer() const { return *timer_; }
   // What the picture painted since this was last asked, in a few rectangles.
@@ -104,6 +109,15 @@ class RunController final : public QObject {
   // The board at its new size: a grid that fits it. Every method relies on the walls its own
   // start laid, so a run under way ends here.
   void resizeBoard(int width, int height);
+  // Pixels a cell on the board (BoardLayout's zoom range; 10 as designed). Like a resize, a new
+  // size lays the board out afresh, ending a run under way; rooms of other shapes grow with it.
+  void setCellSize(int pixels);
+  int cellSize() const { return cellSize_; }
+  // The square board's grid: at most cols x rows cells (odd), whatever the board's size, or with
+  // 0 x 0 as many as fit, as designed. Laid out afresh as a resize does.
+  void setGridSize(int32_t cols, int32_t rows);
+  int32_t gridCols() const { return gridCols_; }
+  int32_t gridRows() const { return gridRows_; }
   // Stepping and jumping pause first; a start, End or a resize ends the pause.
   void pauseOrResume();
   void forward();
@@ -144,6 +158,8 @@ class RunController final : public QObject {
   void showChanges();
   // A fresh grid for the shape at the board's size.
   void layOutBoard();
+  void refitMask();
+  QSize unzoomedBoard() const;
 
   maze::Run run_;
   pictures::BoardPainter painter_{run_.grid()};
@@ -154,11 +170,15 @@ class RunController final : public QObject {
   TickTimer* timer_ = nullptr;
   bool paused_ = false;
   bool noWait_ = false;
+  int speedPosition_ = 20;
   maze::Shape shape_ = maze::Shape::Square;
   maze::Mask mask_;
   MaskSource maskSource_;
   int boardWidth_ = 0;
   int boardHeight_ = 0;
+  int cellSize_ = pictures::BoardLayout::kPitch;
+  int32_t gridCols_ = 0;  // 0: as many as fit
+  int32_t gridRows_ = 0;
   int64_t boardSerial_ = 0;
   bool thinWalls_ = false;
 };

@@ -203,8 +203,19 @@ bool memoryFor(const MazegenOptions& o) {
   const uint64_t needed = bytesNeeded(o);
   const auto available = memoryAvailable();
   if (!available || needed <= *available) return true;
-  say(sizeText(o) + " needs about " + gib(needed) + " of memory, and " + gib(*available) +
-      " is available");
+  std::string line = sizeText(o) + " needs about " + gib(needed) + " of memory, and " +
+                     gib(*available) + " is available";
+  // Pictures and frames grow with the square of the pixels a cell: when they are most of it, the
+  // way out is fewer pixels, not a smaller maze.
+  MazegenOptions onePixel = o;
+  onePixel.pitch = 1;
+  const uint64_t fewer = bytesNeeded(onePixel);
+  if (o.pitch > 1 && fewer < needed / 2)
+    line += "; most of it is " +
+            std::string(o.animatePath.isEmpty() ? "the pictures" : "the animation's frames") +
+            " at " + std::to_string(o.pitch) + " pixels a cell (with --cell 1 about " + gib(fewer) +
+            ")";
+  say(line);
   return false;
 }
 

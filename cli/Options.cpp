@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "animation/Animation.h"
+#include "maze/Random.h"
 #include "pictures/PictureFile.h"
 
 namespace cli {
@@ -148,8 +149,9 @@ std::string applyWalls(MazegenOptions& o, std::string_view value) {
   return "";
 }
 
+// As the window's number dialog reads it: spaces around, full-width digits and leading zeros.
 std::string applyNumber(MazegenOptions& o, std::string_view value) {
-  o.number = parseDecimal(value, maze::kMaxMazeNumber);
+  o.number = maze::readMazeNumber(value).number;
   return o.number
              ? ""
              : "number " + quoted(value) + " is not 0 to " + std::to_string(maze::kMaxMazeNumber);

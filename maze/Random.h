@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "maze/Mersenne.h"
 
@@ -72,5 +74,19 @@ inline constexpr uint64_t kMaxMazeNumber = 9'999'999'999;
 inline uint64_t freshMazeNumber(SeedSource& numbers) {
   return numbers.next() % (kMaxMazeNumber + 1);
 }
+
+// What keeps a text from being a maze number.
+enum class NumberProblem : uint8_t { None, Empty, NotDigits, TooLarge };
+
+struct NumberReading {
+  std::optional<uint64_t> number;
+  NumberProblem problem = NumberProblem::None;
+};
+
+// A maze number as a person types it, in UTF-8, for the window and mazegen alike. White space
+// around it is dropped and full-width digits (０ to ９) read as their ASCII ones, since a Japanese
+// input method types those by default. Leading zeros do not count towards the ten digits: the
+// limit is on the number, and 0042 is 42.
+NumberReading readMazeNumber(std::string_view utf8);
 
 }  // namespace maze

@@ -24,6 +24,13 @@ void Run::clear() {
   method_ = nullptr;
   phase_ = Phase::Idle;
   calls_ = 0;
+  forgetSearch();
+}
+
+void Run::forgetSearch() {
+  searchSteps_ = 0;
+  searchFrom_ = -1;
+  searchWatched_ = false;
 }
 
 bool Run::start(const Method& method, uint64_t number) {
@@ -79,6 +86,7 @@ void Run::end() {
 
 void Run::solveFrom(Point start, Point goal) {
   search_.reset();
+  forgetSearch();
   phase_ = Phase::Solving;
   cursor_ = start;
   goal_ = goal;
@@ -96,7 +104,7 @@ bool Run::advance() {
   else if (phase_ == Phase::Braiding)
     braid(record);
   else
-    search();
+    searchStep();
   if (record) {
     grid_.unwatch(recorder_);
     history_.end(grid_.data(), grid_.size(), state());
@@ -164,8 +172,15 @@ void Run::placeEnds() {
   phase_ = Phase::Solving;
 }
 
+// The search counts as one step of the run however many moves it is watched in.
+void Run::searchStep() {
+  if (searchSteps_++ == 0) searchFrom_ = stepIndex();
+  search();
+}
+
 void Run::search() {
   if (search_ || (watchedSearch_ && animated_)) {
+    searchWatched_ = true;
     if (!search_) search_ = makeSearch();
     const bool ended = search_->step();
     cursor_ = search_->cursor();

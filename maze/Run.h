@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -101,11 +102,24 @@ class Run {
   RunState state() const { return {phase_, cursor_, goal_}; }
   const Method* method() const { return method_; }
   uint64_t number() const { return number_; }
-  // Steps taken live since the run started, the start pattern included.
-  int64_t calls() const { return calls_; }
-  // The step the grid shows, counted from the start pattern.
+  // The run's steps as its statistics count them: the start pattern, each step of the method and
+  // of the braiding, and the route search as one, whether or not it was watched a move at a time.
+  int64_t calls() const { return calls_ - std::max<int64_t>(searchSteps_ - 1, 0); }
+  // The step the grid shows, counted from the start pattern: where the history stands.
   int64_t stepIndex() const {
     return recording_ ? static_cast<int64_t>(history_.position()) : calls_ - 1;
+  }
+  // The step the grid shows as calls() counts them, the start pattern being the first: at the
+  // finished maze, calls().
+  int64_t shownStep() const {
+    const int64_t at = stepIndex();
+    return searchFrom_ < 0 || at <= searchFrom_ ? at + 1 : searchFrom_ + 2;
+  }
+  // The moves of a watched search up to the step the grid shows; 0 for a search not watched or
+  // not yet begun there.
+  int64_t shownSearchMoves() const {
+    const int64_t at = stepIndex();
+    return searchWatched_ && searchFrom_ >= 0 && at > searchFrom_ ? at - searchFrom_ : 0;
   }
   // Runs started on this run's grids so far: tells one run from the next, even of the same
   // method and number.
@@ -130,7 +144,9 @@ class Run {
   // One live step at the end of the history; false when the run has none left.
   bool advance();
   void generate(bool recorded);
+  void searchStep();
   void search();
+  void forgetSearch();
   std::unique_ptr<Solver> makeSearch();
   void finishGeneration();
   void braid(bool recorded);
@@ -163,7 +179,10 @@ class Run {
   Phase phase_ = Phase::Idle;
   Point cursor_;
   Point goal_;
-  int64_t calls_ = 0;
+  int64_t calls_ = 0;  // steps taken live, the start pattern and every move of the search included
+  int64_t searchSteps_ = 0;
+  int64_t searchFrom_ = -1;  // the step index the search began at
+  bool searchWatched_ = false;
   int64_t serial_ = 0;
   bool recording_ = true;
   bool animated_ = true;

@@ -47,7 +47,7 @@ struct Statistics {
   int64_t openCells = 0;
   int64_t route = 0;     // route cells, start and goal included
   int64_t diameter = 0;  // cells on the longest path between two rooms, both ends included
-  int64_t calls = 0;     // steps the run took
+  int64_t calls = 0;     // steps the run took, the route search as one (Run::calls)
   // Rooms with two ways out and no opposite sides to tell a turn from a straight: a triangle's.
   int64_t otherCorridors = 0;
 

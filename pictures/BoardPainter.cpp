@@ -19,9 +19,9 @@ int32_t oddCells(int size, int pitch) {
   return cells % 2 == 0 ? cells - 1 : cells;
 }
 
-int boardSide(int32_t cells) {
-  return static_cast<int>(std::clamp<int64_t>(int64_t{cells} * BoardLayout::kPitch, 0,
-                                              std::numeric_limits<int32_t>::max()));
+int boardSide(int32_t cells, int pitch) {
+  return static_cast<int>(
+      std::clamp<int64_t>(int64_t{cells} * pitch, 0, std::numeric_limits<int32_t>::max()));
 }
 
 // Assigning an empty vector keeps its storage; a smaller board must not keep a larger one's.
@@ -32,19 +32,31 @@ void release(std::vector<T>& v) {
 
 }  // namespace
 
-BoardLayout BoardLayout::fit(int width, int height) {
+BoardLayout BoardLayout::fit(int width, int height, int pitch) {
   BoardLayout l;
   l.width = width;
   l.height = height;
-  l.cols = oddCells(width, kPitch);
-  l.rows = oddCells(height, kPitch);
-  l.originX = origin(width, l.cols, kPitch);
-  l.originY = origin(height, l.rows, kPitch);
+  l.pitch = std::clamp(pitch, 1, kMaxPitch);
+  // As the board image draws its squares: one pixel of background between them.
+  l.fill = l.pitch >= 4 ? l.pitch - 1 : l.pitch;
+  l.cols = oddCells(width, l.pitch);
+  l.rows = oddCells(height, l.pitch);
+  l.originX = origin(width, l.cols, l.pitch);
+  l.originY = origin(height, l.rows, l.pitch);
   return l;
 }
 
-BoardLayout BoardLayout::around(int32_t cols, int32_t rows) {
-  return fit(boardSide(cols), boardSide(rows));
+BoardLayout BoardLayout::holding(int width, int height, int32_t cols, int32_t rows, int pitch) {
+  BoardLayout l = fit(width, height, pitch);
+  l.cols = std::min(l.cols, cols);
+  l.rows = std::min(l.rows, rows);
+  l.originX = origin(width, l.cols, l.pitch);
+  l.originY = origin(height, l.rows, l.pitch);
+  return l;
+}
+
+BoardLayout BoardLayout::around(int32_t cols, int32_t rows, int pitch) {
+  return fit(boardSide(cols, pitch), boardSide(rows, pitch), pitch);
 }
 
 BoardPainter::BoardPainter(maze::Grid& grid, Palette palette) : grid_(grid), palette_(palette) {

@@ -10,11 +10,15 @@
 
 namespace pictures {
 
-// Where a grid lies on a board of pixels: a square of kFill pixels in every kPitch, the rest of
-// the pitch background, the grid centred.
+// Where a grid lies on a board of pixels: a square of fill pixels in every pitch (kFill in
+// kPitch unless the board is zoomed), the rest of the pitch background, the grid centred.
 struct BoardLayout {
   static constexpr int kPitch = 10;
   static constexpr int kFill = 9;
+  // The zoom's range: below 4 pixels the background line between squares would take a third of
+  // a wall, above 40 a projector shows a few dozen cells.
+  static constexpr int kMinPitch = 4;
+  static constexpr int kMaxPitch = 40;
 
   int width = 0;  // the board, in pixels
   int height = 0;
@@ -22,16 +26,20 @@ struct BoardLayout {
   int32_t rows = 0;
   int32_t originX = 0;  // the top-left cell's square
   int32_t originY = 0;
+  int pitch = kPitch;
+  int fill = kFill;
 
-  // The grid a board of this size shows.
-  static BoardLayout fit(int width, int height);
+  // The grid a board of this size shows at the pitch.
+  static BoardLayout fit(int width, int height, int pitch = kPitch);
   // A board that just holds a grid of cols x rows cells.
-  static BoardLayout around(int32_t cols, int32_t rows);
+  static BoardLayout around(int32_t cols, int32_t rows, int pitch = kPitch);
+  // A grid of at most cols x rows cells (odd) centred on a board of this size: those that fit.
+  static BoardLayout holding(int width, int height, int32_t cols, int32_t rows, int pitch);
 
   Rect square(int32_t x, int32_t y) const {
-    const int left = originX + kPitch * x;
-    const int top = originY + kPitch * y;
-    return {left, top, left + kFill, top + kFill};
+    const int left = originX + pitch * x;
+    const int top = originY + pitch * y;
+    return {left, top, left + fill, top + fill};
   }
   bool operator==(const BoardLayout&) const = default;
 };

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "maze/Stats.h"
+#include "pictures/BoardImage.h"
+#include "pictures/EndMarks.h"
 #include "pictures/RoomPicture.h"
 
 namespace pictures {
@@ -24,6 +26,49 @@ QColor fromArgb(uint32_t argb) { return QColor::fromRgb(static_cast<QRgb>(argb))
 
 // The route over the tint, as wide as on the square board: a third of a room.
 constexpr double kRouteWidth = 0.3;
+
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// One scaled drawing of the cells' colours for the whole area, then the gaps between the squares
+// put back: a whole 8K board takes two image operations and a line per row and column, not one
+// fill per cell.
+void paintCells(QPainter& painter, const DistanceTint& tint, const QRect& bounds) {
+  const int pitch = tint.pitch;
+  const int fill = tint.fill;
+  const QImage& cells = tint.cells;
+  const int left = std::max(floorDiv(bounds.left() - tint.origin.x(), pitch), 0);
+  const int top = std::max(floorDiv(bounds.top() - tint.origin.y(), pitch), 0);
+  const int right = std::min(floorDiv(bounds.right() - tint.origin.x(), pitch), cells.width() - 1);
+  const int bottom =
+      std::min(floorDiv(bounds.bottom() - tint.origin.y(), pitch), cells.height() - 1);
+  if (left > right || top > bottom) return;
+  const QRect source(QPoint(left, top), QPoint(right, bottom));
+  const QRect target(tint.origin + source.topLeft() * pitch, source.size() * pitch);
+  painter.drawImage(target, cells, source);
+  for (int x = left; x <= right; ++x)
+    painter.fillRect(target.left() + (x - left) * pitch + fill, target.top(), pitch - fill,
+                     target.height(), tint.background);
+  for (int y = top; y <= bottom; ++y)
+    painter.fillRect(target.left(), target.top() + (y - top) * pitch + fill, target.width(),
+                     pitch - fill, tint.background);
+
+  // From the middle of each route square towards each route neighbour, up to the square's edge:
+  // a line a third of the square wide.
+  const int inset = fill / 3;
+  const int width = fill - 2 * inset;
+  const int reach = fill - inset;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) {
+      if (!tint.onRoute(x, y)) continue;
+      const QPoint square = tint.origin + QPoint(x, y) * pitch;
+      const int from = tint.onRoute(x - 1, y) ? 0 : inset;
+      const int to = tint.onRoute(x + 1, y) ? fill : reach;
+      painter.fillRect(square.x() + from, square.y() + inset, to - from, width, tint.routeColour);
+      const int up = tint.onRoute(x, y - 1) ? 0 : inset;
+      const int down = tint.onRoute(x, y + 1) ? fill : reach;
+      painter.fillRect(square.x() + inset, square.y() + up, width, down - up, tint.routeColour);
+    }
+}
 
 }  // namespace
 
@@ -60,6 +105,8 @@ DistanceTint makeDistanceTint(const MazeView& view, const BoardLayout& layout) {
     }
   }
   tint.origin = {layout.originX, layout.originY};
+  tint.pitch = layout.pitch;
+  tint.fill = layout.fill;
   tint.background = fromArgb(view.palette.floor);
   tint.routeColour = fromArgb(view.palette.red);
   tint.farthest = d.farthest;
@@ -129,6 +176,37 @@ DistanceTint makeRoomDistanceTint(const MazeView& view, const RoomFrame& frame, 
   tint.routeColour = fromArgb(view.palette.red);
   tint.farthest = farthest;
   return tint;
+}
+
+void paintDistanceTint(QPainter& painter, const DistanceTint& tint, const QRect& bounds) {
+  if (!tint.rooms.isNull())
+    painter.drawImage(bounds, tint.rooms, bounds);
+  else if (!tint.cells.isNull())
+    paintCells(painter, tint, bounds);
+}
+
+QImage tintedAnswerImage(const MazeView& view, int pitch) {
+  if (!view.method) return {};
+  QImage image = boardImage(view, PictureKind::Answer, pitch).convertToFormat(QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  DistanceTint tint;
+  QTransform toDevice;
+  if (view.drawsRooms()) {
+    const RoomFrame frame = fitFrame(geometryOf(view), image.width(), image.height());
+    tint = makeRoomDistanceTint(view, frame, image.size());
+    toDevice = QTransform(frame.scale, 0, 0, frame.scale, frame.left, frame.top);
+  } else {
+    BoardLayout at;
+    at.pitch = pitch;
+    at.fill = fillFor(pitch);
+    tint = makeDistanceTint(view, at);
+    toDevice = QTransform::fromScale(pitch, pitch);
+  }
+  if (tint.isNull()) return {};
+  QPainter painter(&image);
+  paintDistanceTint(painter, tint, image.rect());
+  paintEndMarks(painter, view, toDevice);
+  return image;
 }
 
 }  // namespace pictures

@@ -3,12 +3,15 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
 #include <vector>
 
 #include "pictures/BoardPainter.h"
 #include "pictures/MazeView.h"
 #include "pictures/RoomFrame.h"
+
+class QPainter;
 
 namespace pictures {
 
@@ -26,7 +29,10 @@ struct DistanceTint {
   QImage rooms;
   std::vector<uint8_t> route;  // 1 for the route's cells, row-major
   QPoint origin;               // the top-left cell's square on the board
-  QColor background;           // of the gaps between the squares
+  // The squares' pitch and size on the board.
+  int pitch = BoardLayout::kPitch;
+  int fill = BoardLayout::kFill;
+  QColor background;  // of the gaps between the squares
   QColor routeColour;
   int64_t run = -1;  // the run it was made for (maze::Run::serial), set by whoever shows it
   int32_t farthest = -1;
@@ -45,5 +51,17 @@ DistanceTint makeDistanceTint(const MazeView& view, const BoardLayout& layout);
 // The tint of a maze of rooms drawn as shapes, framed so on a board of that size; each room takes
 // the distance of its own cell.
 DistanceTint makeRoomDistanceTint(const MazeView& view, const RoomFrame& frame, QSize board);
+
+// Paints the tint over the maze's picture where bounds asks (in the picture's pixels): every
+// reached cell's square in its colour with the background between the squares and the route a
+// red line through them, or the rooms' tint. What the board draws over its picture, and the
+// tinted answer draws over its own.
+void paintDistanceTint(QPainter& painter, const DistanceTint& tint, const QRect& bounds);
+
+// The answer at pitch pixels a cell (rooms of other shapes at two pitches a room, as
+// boardImage draws them) with the distances tinted over it and the ends marked over the tint:
+// what the board shows while its distances are shown. Null for a maze with no run, or when the
+// memory cannot be had.
+QImage tintedAnswerImage(const MazeView& view, int pitch = BoardLayout::kPitch);
 
 }  // namespace pictures

@@ -8,6 +8,7 @@
 #include "pictures/BoardImage.h"
 #include "pictures/BoardSvg.h"
 #include "pictures/BoardText.h"
+#include "pictures/DistanceTint.h"
 #include "pictures/PrintPages.h"
 
 namespace pictures {
@@ -36,6 +37,17 @@ bool writePng(QIODevice& out, const QImage& image) {
   // Qt's default deflates a 4095x4095 grid for seconds to save a tenth of the bytes.
   png.setCompression(50);
   return png.write(image);
+}
+
+// Makes the file with write, whole or not at all: empty when written, otherwise the reason.
+template <class Write>
+QString writeWhole(const QString& path, Write write) {
+  AtomicFile file(path);
+  if (!file.open()) return file.error();
+  const bool committed = write(file) && file.commit();
+  if (committed) return {};
+  if (!file.error().isEmpty()) return file.error();
+  return QStringLiteral("the picture could not be made");
 }
 
 }  // namespace
@@ -91,27 +103,27 @@ QString writePicture(const MazeView& view, const QString& path, PictureFormat fo
     image = boardImage(view, kind, pitch);
     if (image.isNull()) return QStringLiteral("not enough memory for the picture");
   }
-  AtomicFile file(path);
-  if (!file.open()) return file.error();
-  bool written = false;
-  switch (format) {
-    case PictureFormat::Png: written = writePng(file, image); break;
-    case PictureFormat::Svg: written = writeSvg(file, view, kind, pitch); break;
-    case PictureFormat::Pdf: {
-      const Pages pages = bothPages                     ? Pages::Both
-                          : kind == PictureKind::Puzzle ? Pages::Puzzle
-                                                        : Pages::Answer;
-      written = writePdf(file, view, pages);
-      break;
+  return writeWhole(path, [&](AtomicFile& file) {
+    switch (format) {
+      case PictureFormat::Png: return writePng(file, image);
+      case PictureFormat::Svg: return writeSvg(file, view, kind, pitch);
+      case PictureFormat::Pdf: {
+        const Pages pages = bothPages                     ? Pages::Both
+                            : kind == PictureKind::Puzzle ? Pages::Puzzle
+                                                          : Pages::Answer;
+        return writePdf(file, view, pages);
+      }
+      case PictureFormat::Text:
+        return writeText(file, view.cells(), kind, view.marksEnds ? &view.ends : nullptr);
     }
-    case PictureFormat::Text:
-      written = writeText(file, view.cells(), kind, view.marksEnds ? &view.ends : nullptr);
-      break;
-  }
-  const bool committed = written && file.commit();
-  if (committed) return {};
-  if (!file.error().isEmpty()) return file.error();
-  return QStringLiteral("the picture could not be made");
+    return false;
+  });
+}
+
+QString writeTintedAnswer(const MazeView& view, const QString& path, int pitch) {
+  const QImage image = tintedAnswerImage(view, pitch);
+  if (image.isNull()) return QStringLiteral("not enough memory for the picture");
+  return writeWhole(path, [&](AtomicFile& file) { return writePng(file, image); });
 }
 
 }  // namespace pictures

@@ -29,4 +29,9 @@ QString pictureName(const MazeView& view, PictureFormat format, PictureKind kind
 QString writePicture(const MazeView& view, const QString& path, PictureFormat format,
                      PictureKind kind, int pitch = BoardLayout::kPitch, bool bothPages = false);
 
+// The answer with its distances from the start in colour, as the board shows it with them
+// (tintedAnswerImage), as a PNG written whole or not at all; empty when written, else the reason.
+QString writeTintedAnswer(const MazeView& view, const QString& path,
+                          int pitch = BoardLayout::kPitch);
+
 }  // namespace pictures

@@ -5,6 +5,7 @@
 #include <bit>
 #include <set>
 
+#include "maze/Stats.h"
 #include "tests/Support.h"
 
 namespace {
@@ -133,6 +134,82 @@ TEST(RunHistoryTest, StepsAfterSteppingBackReplayThenGoOnLive) {
       runOut(*painted);
     }
     EXPECT_EQ(shown(*painted), shown(*reference)) << (atOnce ? "at once" : "stepwise");
+  }
+}
+
+// One count of steps whether the search is watched or not, recorded or not: the start pattern,
+// each step of the method and of the braiding, and the search as one. The step shown follows it,
+// the start pattern being the first, with a watched search's moves beside it, back and forth.
+TEST(StepCountTest, TheSearchIsOneStepWatchedOrNotAndTheStepShownAgrees) {
+  struct TCase {
+    const char* method;
+    maze::Layout layout;
+    uint64_t number;
+    int braid;
+    int64_t calls;  // 0: not pinned here
+  };
+  const TCase cases[] = {
+      {"kabe", maze::Layout::square(59, 37), 6198683211, 0, 513},
+      {"bou", maze::Layout::square(21, 15), 7, 0, 0},
+      {"backtracker", maze::Layout::square(31, 21), 5, 50, 0},
+      {"wilson", maze::Layout::hex(9, 7), 3, 25, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + " number " + std::to_string(c.number));
+    const maze::Method& method = *maze::methodNamed(c.method);
+    const auto made = [&](bool recorded, bool watched) {
+      auto run = std::make_unique<maze::Run>();
+      run->setRecording(recorded);
+      run->setWatchedSearch(watched);
+      maze::PuzzleOptions puzzle;
+      puzzle.braid = c.braid;
+      run->setPuzzle(puzzle);
+      run->layOut(c.layout);
+      EXPECT_TRUE(run->start(method, c.number));
+      return run;
+    };
+    // As mazegen makes it: at once, without a history.
+    auto bare = made(false, false);
+    bare->setAnimated(false);
+    bare->end();
+    if (c.calls > 0) {
+      EXPECT_EQ(bare->calls(), c.calls);
+    }
+
+    for (const bool watched : {false, true}) {
+      SCOPED_TRACE(watched ? "watched" : "not watched");
+      auto run = made(true, watched);
+      struct TShownStep {
+        int64_t step, moves;
+        bool operator==(const TShownStep&) const = default;
+      };
+      const auto now = [&] { return TShownStep{run->shownStep(), run->shownSearchMoves()}; };
+      std::vector<TShownStep> seen{now()};
+      EXPECT_EQ(seen.front(), (TShownStep{1, 0})) << "the start pattern is the first step";
+      while (run->canForward()) {
+        const bool searching = run->phase() == Phase::Solving;
+        run->step();
+        const TShownStep before = seen.back();
+        seen.push_back(now());
+        if (!searching)
+          EXPECT_EQ(seen.back(), (TShownStep{before.step + 1, 0}));
+        else if (watched && before.moves > 0)
+          EXPECT_EQ(seen.back(), (TShownStep{before.step, before.moves + 1}));
+        else
+          EXPECT_EQ(seen.back(), (TShownStep{before.step + 1, watched ? 1 : 0}));
+      }
+      EXPECT_EQ(run->calls(), bare->calls());
+      EXPECT_EQ(maze::statistics(*run).calls, bare->calls());
+      EXPECT_EQ(seen.back().step, run->calls());
+      EXPECT_EQ(seen.back().moves, watched ? run->solveReport().moves : 0);
+      for (size_t i = seen.size() - 1; i > 0; --i) {
+        run->back();
+        ASSERT_EQ(now(), seen[i - 1]) << "back to step " << i - 1;
+      }
+      run->end();
+      EXPECT_EQ(now(), seen.back());
+      EXPECT_EQ(run->calls(), bare->calls());
+    }
   }
 }
 

@@ -74,4 +74,34 @@ TEST(RandomTest, QuickReseedsGiveDifferentSequences) {
   EXPECT_NE(draws(other, 16), first);
 }
 
+// The window's dialog and mazegen read typed numbers here, as UTF-8 bytes: what the window's own
+// tests type (MazeNumberInputTest) reads the same, and bytes that are not UTF-8 are no number.
+TEST(MazeNumberTest, ReadsTypedUtf8AsTheWindowDoes) {
+  using maze::NumberProblem;
+  struct TCase {
+    const char* typed;
+    std::optional<uint64_t> number;
+    NumberProblem problem;
+  };
+  const TCase cases[] = {
+      {"１２３", 123, NumberProblem::None},
+      {"\u00A0\u2003０４２\u3000\n", 42,
+       NumberProblem::None},  // no-break, em and full-width spaces
+      {"\u3000", {}, NumberProblem::Empty},
+      {"12\u200B3", {}, NumberProblem::NotDigits},  // a zero-width space is no space
+      {"\xEF\xBC", {}, NumberProblem::NotDigits},   // a full-width digit cut short
+      {"\xEF\xBC\x91\xFF", {}, NumberProblem::NotDigits},
+      {"1\xC0", {}, NumberProblem::NotDigits},
+      {"９９９９９９９９９９", 9999999999, NumberProblem::None},
+      {"１００００００００００", {}, NumberProblem::TooLarge},
+      {"1000000000000000000000a", {}, NumberProblem::NotDigits},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const maze::NumberReading read = maze::readMazeNumber(c.typed);
+    EXPECT_EQ(read.number, c.number);
+    EXPECT_EQ(read.problem, c.problem);
+  }
+}
+
 }  // namespace

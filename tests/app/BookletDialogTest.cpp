@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 
 #include "app/BookletDialog.h"
@@ -140,6 +142,43 @@ TEST_F(BookletDialogTest, CancelOrFailureLeavesNoFileAndTheDialogOpen) {
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(part<QLineEdit>(dialog, "path")->text(), missing);
   EXPECT_TRUE(entries().isEmpty());
+}
+
+// Browsing starts where the path says, unless that is in the kernel's folders: then at home, the
+// name kept, in a dialog that keeps out of them (the three dialogs that choose a file share it).
+TEST_F(BookletDialogTest, BrowseStartsOutsideTheKernelsFolders) {
+  app::BookletDialog dialog(setup(21, 15));
+  dialog.show();
+  const struct {
+    QString typed;
+    QString folder;
+  } cases[] = {
+      {dir.filePath("book.pdf"), dir.path()},
+      {QStringLiteral("/proc/問題集.pdf"), QDir::homePath()},
+      {QStringLiteral("/sys/kernel/問題集.pdf"), QDir::homePath()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    part<QLineEdit>(dialog, "path")->setText(c.typed);
+    QString opened;
+    QString offered;
+    bool kept = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!files) return;
+      opened = files->directory().absolutePath();
+      offered = QFileInfo(files->selectedFiles().value(0)).fileName();
+      kept = files->findChild<QObject*>(QStringLiteral("kernelFolderGuard")) != nullptr;
+      files->reject();
+    });
+    poll.start(5);
+    part<QPushButton>(dialog, "browse")->click();
+    EXPECT_EQ(opened, c.folder);
+    EXPECT_EQ(offered, QFileInfo(c.typed).fileName());
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(part<QLineEdit>(dialog, "path")->text(), c.typed) << "cancelled, the path stays";
+  }
 }
 
 }  // namespace

@@ -21,3 +21,15 @@ foreach(wanted "Name=迷路生成法のテスト" "Exec=mazetest" "Type=Applicat
     message(FATAL_ERROR "desktop entry lacks ${wanted}")
   endif()
 endforeach()
+
+# What the desktop and the software centre say of the program counts every method, not the first
+# three.
+file(STRINGS "${PREFIX}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml" metainfo ENCODING UTF-8)
+foreach(text IN ITEMS "${lines}" "${metainfo}")
+  if(NOT text MATCHES "十五の生成法" OR text MATCHES "三つ|棒倒し法・穴掘り法・壁伸し法による")
+    message(FATAL_ERROR "the program is told as other than fifteen methods: ${text}")
+  endif()
+endforeach()
+if(NOT metainfo MATCHES "<summary>Watch fifteen ways" OR metainfo MATCHES "three ways")
+  message(FATAL_ERROR "the metadata's summary does not count fifteen methods")
+endif()

@@ -45,6 +45,12 @@ foreach(field_value "Package=mazetest" "Version=${VERSION}")
   endif()
 endforeach()
 
+dpkg_deb(description --field Description)
+if(NOT description MATCHES "^animation of fifteen ways of generating a maze\n.*hexagons.*solves.*video"
+   OR description MATCHES "three")
+  message(FATAL_ERROR "Description does not tell of the fifteen methods and the rest: ${description}")
+endif()
+
 dpkg_deb(depends --field Depends)
 message(STATUS "Depends: ${depends}")
 string(REGEX REPLACE " *\\([^)]*\\)" "" names "${depends}")

@@ -88,7 +88,9 @@ TEST(CommandLineTest, MazetestHelpAndVersionText) {
   const common::CommandLine line = app::Application::commandLine();
   EXPECT_EQ(line.helpText(),
             QStringLiteral("使い方: mazetest [オプション]\n"
-                           "棒倒し法・穴掘り法・壁伸し法による迷路の生成を見せます。\n"
+                           "十五の生成法で迷路ができていく様子を一手ずつ見せます。六角形・三角形"
+                           "・円・画像や文字の形の盤、印刷する問題と問題集、七つの解き方の比べ"
+                           "合い、動画の保存もできます。\n"
                            "\n"
                            "オプション:\n"
                            "  -h, --help     この使い方を表示して終了します\n"

@@ -11,14 +11,17 @@ struct TControl {
   const char* hint = nullptr;
   QRect designed;  // in the 600 x 400 window
   QRect grown;     // in a 800 x 500 window
+  Qt::FocusPolicy focus = Qt::NoFocus;
 };
 
 const TControl kControls[] = {
     {"Bou", "棒倒し法", "棒倒し法による迷路の生成をします", {0, 0, 100, 25}, {0, 0, 100, 25}},
     {"Ana", "穴掘り法", "穴掘り法による迷路の生成をします", {100, 0, 100, 25}, {100, 0, 100, 25}},
     {"Kabe", "壁伸し法", "壁伸し法による迷路の生成をします", {200, 0, 100, 25}, {200, 0, 100, 25}},
-    {"Sokudo", "", "迷路の生成速度", {300, 0, 300, 25}, {300, 0, 500, 25}},
-    {"Board", "", "", {0, 25, 600, 375}, {0, 25, 800, 475}},
+    // The bar's hint says its pace too; the board is reached by Tab alone, to show a keyboard
+    // user where the keys go.
+    {"Sokudo", "", "迷路の生成速度（100 ms/手）", {300, 0, 300, 25}, {300, 0, 500, 25}},
+    {"Board", "", "", {0, 25, 600, 375}, {0, 25, 800, 475}, Qt::TabFocus},
 };
 
 QString textOf(QWidget* w) {
@@ -36,7 +39,7 @@ TEST_F(TDesignTest, ControlsHaveTheirCaptionsHintsPlacesAndAnchors) {
     EXPECT_EQ(textOf(w), QString::fromUtf8(c.caption));
     EXPECT_EQ(w->toolTip(), QString::fromUtf8(c.hint));
     EXPECT_EQ(w->geometry(), c.designed);
-    EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w->focusPolicy(), c.focus);
   }
   form.resize(800, 500);
   for (const TControl& c : kControls) {

@@ -10,9 +10,11 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -144,15 +146,15 @@ TEST_F(CompareDialogTest, FillsItsTableAndChartWithTheComparison) {
   const auto statistics = maze::statisticList();
   const auto methods = maze::methods();
   const QTableWidget& table = *part<QTableWidget>(dialog, "table");
-  ASSERT_EQ(table.columnCount(), static_cast<int>(methods.size()));
-  ASSERT_EQ(table.rowCount(), static_cast<int>(statistics.size()));
-  for (int m = 0; m < table.columnCount(); ++m) {
-    EXPECT_EQ(table.horizontalHeaderItem(m)->text(),
+  ASSERT_EQ(table.rowCount(), static_cast<int>(methods.size()));
+  ASSERT_EQ(table.columnCount(), static_cast<int>(statistics.size()));
+  for (int m = 0; m < table.rowCount(); ++m) {
+    EXPECT_EQ(table.verticalHeaderItem(m)->text(),
               QString::fromUtf8(methods[static_cast<size_t>(m)].name));
-    for (int s = 0; s < table.rowCount(); ++s) {
+    for (int s = 0; s < table.columnCount(); ++s) {
       const maze::Summary& f =
           expected.methods[static_cast<size_t>(m)].figures[static_cast<size_t>(s)];
-      EXPECT_EQ(text(table, s, m),
+      EXPECT_EQ(text(table, m, s),
                 QStringLiteral("%1 ± %2").arg(f.mean, 0, 'f', 1).arg(f.sd, 0, 'f', 1))
           << statistics[static_cast<size_t>(s)].id;
     }
@@ -194,13 +196,43 @@ TEST_F(CompareDialogTest, ComparesTheMethodsThatRunOnTheBoardsArrangement) {
   const maze::Comparison expected = maze::compare(request, goOn);
   EXPECT_EQ(dialog.comparison(), expected);
   const QTableWidget& table = *part<QTableWidget>(dialog, "table");
-  ASSERT_EQ(table.columnCount(), static_cast<int>(expected.methods.size()));
-  EXPECT_EQ(table.columnCount(), 8);
-  EXPECT_EQ(table.rowCount(), static_cast<int>(maze::statisticList(maze::Shape::Triangle).size()));
-  for (int m = 0; m < table.columnCount(); ++m)
-    EXPECT_EQ(table.horizontalHeaderItem(m)->text(),
+  ASSERT_EQ(table.rowCount(), static_cast<int>(expected.methods.size()));
+  EXPECT_EQ(table.rowCount(), 8);
+  EXPECT_EQ(table.columnCount(),
+            static_cast<int>(maze::statisticList(maze::Shape::Triangle).size()));
+  for (int m = 0; m < table.rowCount(); ++m)
+    EXPECT_EQ(table.verticalHeaderItem(m)->text(),
               QString::fromUtf8(expected.methods[static_cast<size_t>(m)].method->name));
   EXPECT_FALSE(text(table, 0, 0).isEmpty());
+  EXPECT_EQ(part<QComboBox>(dialog, "figure")->currentText(),
+            QStringLiteral("行き止まりの割合 (%)"))
+      << "on triangles too, though their figures are listed otherwise";
+}
+
+// It opens on a statistic that tells the methods apart, the share of dead ends, and with every
+// method's row readable at its size, without scrolling.
+TEST_F(CompareDialogTest, OpensOnTheDeadEndsWithEveryMethodInView) {
+  app::CompareDialog dialog(59, 37);
+  show(dialog);
+  auto* figure = part<QComboBox>(dialog, "figure");
+  EXPECT_EQ(figure->currentText(), QStringLiteral("行き止まりの割合 (%)"));
+  EXPECT_EQ(part<QChartView>(dialog, "chart")->chart()->title(), figure->currentText());
+  part<QSpinBox>(dialog, "count")->setValue(2);
+  part<QPushButton>(dialog, "start")->click();
+  ASSERT_TRUE(waitFor([&] { return dialog.comparison().complete; }));
+  EXPECT_EQ(figure->currentText(), QStringLiteral("行き止まりの割合 (%)"));
+  const QTableWidget& table = *part<QTableWidget>(dialog, "table");
+  ASSERT_EQ(table.rowCount(), static_cast<int>(maze::methods().size()));
+  const QRect shown = table.viewport()->rect();
+  for (int m = 0; m < table.rowCount(); ++m) {
+    const QTableWidgetItem* name = table.verticalHeaderItem(m);
+    EXPECT_TRUE(shown.contains(table.visualRect(table.model()->index(m, figure->currentIndex()))))
+        << name->text().toStdString();
+    EXPECT_GE(table.verticalHeader()->width(),
+              table.verticalHeader()->fontMetrics().horizontalAdvance(name->text()))
+        << name->text().toStdString();
+  }
+  EXPECT_EQ(table.verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(CompareDialogTest, CancelStopsTheWorkerAtOnceAndAFreshStartStillWorks) {

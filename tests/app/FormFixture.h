@@ -39,6 +39,9 @@ class TFormTest : public ::testing::Test {
   static constexpr uint64_t kSeed = 7;
 
   void SetUp() override {
+    // The tests lay the board out at any size, smaller too than the window lets a user make it,
+    // to reach a board with no room for a maze (TMinimumSizeTest has the window as it is).
+    form.setMinimumSize(0, 0);
     form.show();
     QApplication::processEvents();
     controller.pinNumbers(kSeed);

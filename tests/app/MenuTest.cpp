@@ -3,10 +3,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScreen>
 #include <iterator>
 #include <map>
 
 #include "app/RunActions.h"
+#include "maze/Stats.h"
 #include "tests/app/FormFixture.h"
 
 namespace {
@@ -46,7 +48,11 @@ class TMenuTest : public TKeyFormTest {
 TEST_F(TMenuTest, OpensAtTheBoardFromTheMouseAndFromTheMenuKey) {
   rightClick({100, 80});
   ASSERT_TRUE(menu()->isVisible());
-  EXPECT_EQ(menu()->pos(), Board->mapToGlobal(QPoint(100, 80)));
+  const QPoint at = Board->mapToGlobal(QPoint(100, 80));
+  EXPECT_EQ(menu()->pos().x(), at.x());
+  // Where the screen is too short below the click, the menu is moved up just enough to fit.
+  const QRect screen = menu()->screen()->geometry();
+  EXPECT_EQ(menu()->pos().y(), std::min(at.y(), screen.bottom() + 1 - menu()->height()));
   menu()->close();
 
   press(Qt::Key_Menu);
@@ -59,14 +65,15 @@ TEST_F(TMenuTest, FirstLineSaysWhereTheRunStands) {
   EXPECT_EQ(firstLine(), QStringLiteral("まだ迷路はありません"));
   controller.startNumbered(*maze::methodNamed("ana"), 3141592653);
   for (int i = 0; i < 5; ++i) controller.forward();
+  // The start pattern is the first step.
   EXPECT_EQ(firstLine(),
-            QStringLiteral("穴掘り法 · 59×37 · 迷路番号 3141592653 · 5 手目 · 一時停止中"));
+            QStringLiteral("穴掘り法 · 59×37 · 迷路番号 3141592653 · 6 手目 · 一時停止中"));
   controller.pauseOrResume();
   EXPECT_EQ(firstLine(),
-            QStringLiteral("穴掘り法 · 59×37 · 迷路番号 3141592653 · 5 手目 · 実行中"));
+            QStringLiteral("穴掘り法 · 59×37 · 迷路番号 3141592653 · 6 手目 · 実行中"));
   controller.end();
   const QString finished = QStringLiteral("穴掘り法 · 59×37 · 迷路番号 3141592653 · %1 手目 · 完了")
-                               .arg(run().stepIndex());
+                               .arg(maze::statistics(run()).calls);
   EXPECT_EQ(firstLine(), finished);
   controller.back();
   controller.forward();  // stepped to the end: finished, though paused on the way
@@ -82,8 +89,34 @@ TEST_F(TMenuTest, FirstLineFollowsTheRunWhileOpen) {
   rightClick({10, 10});
   tick();
   tick();
-  EXPECT_TRUE(menu()->actions().front()->text().contains(QStringLiteral(" · 2 手目 · 実行中")))
+  EXPECT_TRUE(menu()->actions().front()->text().contains(QStringLiteral(" · 3 手目 · 実行中")))
       << menu()->actions().front()->text().toStdString();
+}
+
+// The line's step is the statistics' count of steps, the search one of them, watched or not; a
+// watched search adds its moves so far, stepping back and forth.
+TEST_F(TMenuTest, FirstLineCountsTheStepsAsTheStatisticsDo) {
+  const QString line = QStringLiteral("壁伸し法 · 59×37 · 迷路番号 6198683211 · %1 · %2");
+  for (const bool watched : {false, true}) {
+    SCOPED_TRACE(watched ? "watched" : "not watched");
+    controller.setWatchSearch(watched);
+    controller.startNumbered(*maze::methodNamed("kabe"), 6198683211);
+    for (int i = 0; i < 5000 && controller.standing() != app::Standing::Finished; ++i) tick();
+    ASSERT_EQ(controller.standing(), app::Standing::Finished);
+    EXPECT_EQ(maze::statistics(run()).calls, 513);
+    const QString searched = watched ? QStringLiteral("513 手目 · 探索 1030 手") : "513 手目";
+    EXPECT_EQ(firstLine().toStdString(), line.arg(searched, "完了").toStdString());
+    controller.back();
+    EXPECT_EQ(
+        firstLine().toStdString(),
+        line.arg(watched ? QStringLiteral("513 手目 · 探索 1029 手") : "512 手目", "一時停止中")
+            .toStdString());
+    while (run().shownSearchMoves() > 0) controller.back();
+    EXPECT_EQ(firstLine().toStdString(), line.arg("512 手目", "一時停止中").toStdString());
+    controller.end();
+    EXPECT_EQ(firstLine().toStdString(), line.arg(searched, "完了").toStdString());
+    EXPECT_EQ(maze::statistics(run()).calls, 513);
+  }
 }
 
 TEST_F(TMenuTest, ItemsCanActOnlyWhenTheRunLetsThem) {

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -10,9 +11,13 @@
 #include <QTemporaryDir>
 #include <cerrno>
 
+#include "app/FileDialogs.h"
 #include "app/PictureActions.h"
+#include "pictures/BoardImage.h"
+#include "pictures/DistanceTint.h"
 #include "pictures/PictureFile.h"
 #include "tests/app/FormFixture.h"
+#include "tests/app/Watchdog.h"
 #include "tests/pictures/Mazes.h"
 
 namespace {
@@ -121,6 +126,46 @@ TEST_F(PictureActionsTest, CopyKeysPutThePictureOrTheNumberOnTheClipboard) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("3141592653"));
 }
 
+// With the distances shown (D), what is copied is the board as it shows them, tint and route line
+// included, pixel for pixel; the save dialog's tinted answer is the same picture, and on rooms of
+// other shapes the tint comes over the answer as well.
+TEST_F(PictureActionsTest, DistancesAreCopiedAndSavedAsTheBoardShowsThem) {
+  runOnBoard(*maze::methodNamed("kabe"), 59, 37, 3141592653);
+  const auto rgb = [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); };
+  const QImage plain = rgb(pictures::boardImage(controller.view(), pictures::PictureKind::Answer));
+  press(Qt::Key_D);
+  ASSERT_TRUE(Board->distancesShown());
+  const QImage shown =
+      rgb(Board->grab().toImage()).copy(QRect(Board->distances().origin, plain.size()));
+  ASSERT_NE(shown, plain) << "the board shows its tint";
+
+  app::copyBoardPicture(controller.view(), Board->distancesShown());
+  EXPECT_EQ(rgb(QGuiApplication::clipboard()->image()), shown);
+  app::copyBoardPicture(controller.view());
+  EXPECT_EQ(rgb(QGuiApplication::clipboard()->image()), plain) << "without the tint as before";
+
+  const app::SaveChoice& tinted = app::saveChoices().back();
+  ASSERT_TRUE(tinted.distances);
+  EXPECT_EQ(app::saveBoardPictureTo(controller.view(), dir.filePath("tinted"), tinted), "");
+  EXPECT_EQ(rgb(QImage(dir.filePath("tinted.png"))), shown);
+
+  // Hexagons: the rooms' tint over the answer, from the palest at the start to the darkest.
+  controller.setShape(maze::Shape::Hex);
+  controller.startNumbered(*maze::methodNamed("wilson"), 7);
+  ASSERT_EQ(controller.standing(), app::Standing::Finished);
+  const auto hasColour = [](const QImage& image, QColor colour) {
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) == colour) return true;
+    return false;
+  };
+  app::copyBoardPicture(controller.view(), true);
+  const QImage rooms = rgb(QGuiApplication::clipboard()->image());
+  EXPECT_EQ(rooms.size(),
+            pictures::boardImage(controller.view(), pictures::PictureKind::Answer).size());
+  for (const double t : {0.0, 1.0}) EXPECT_TRUE(hasColour(rooms, pictures::distanceColour(t))) << t;
+}
+
 // Ctrl+P: the print dialog, then the puzzle and the answer on two pages.
 TEST_F(PictureActionsTest, PrintKeyPrintsThePuzzleAndTheAnswerOnTwoPages) {
   runOnBoard(*maze::methodNamed("ana"), 59, 37, 5);
@@ -183,6 +228,8 @@ TEST_F(PictureActionsTest, EachSaveChoiceWritesItsFormatAndKind) {
     ASSERT_EQ(app::saveBoardPictureTo(controller.view(), stem, choice), "");
     const QString path = stem + "." + pictures::extensionOf(choice.format);
     ASSERT_TRUE(QFileInfo::exists(path));
+    // The board with its distances shown: DistancesAreCopiedAndSavedAsTheBoardShowsThem.
+    if (choice.distances) continue;
     const bool answer = choice.kind == pictures::PictureKind::Answer;
     if (choice.format == pictures::PictureFormat::Png) {
       EXPECT_EQ(boardFault(QImage(path), !answer), "");
@@ -270,6 +317,113 @@ TEST_F(PictureActionsTest, SaveThatCannotBeWrittenSaysWhyInABox) {
     EXPECT_TRUE(save.boxText.contains(qt_error_string(ENOENT))) << save.boxText.toStdString();
   }
   EXPECT_TRUE(entries().isEmpty());
+}
+
+// Qt's own save dialog (the one offscreen, and where the desktop has none) keeps out of the
+// kernel's folders: listing /proc once read /proc/kmsg for its type and froze the program for
+// good, and the next Ctrl+S opened there again. Typed into, the dialog goes back where it was and
+// says why; it never reads a kernel file's contents; a file named there is not remembered.
+TEST_F(PictureActionsTest, SaveDialogKeepsOutOfTheKernelsFolders) {
+  const TWatchdog watchdog("the save dialog in the kernel's folders", std::chrono::seconds(90));
+  runOnBoard(*maze::methodNamed("kabe"), 59, 37, 3141592653);
+  {
+    TSaveAnswer save(dir.filePath("here.png"), app::saveChoices()[0]);
+    press(QKeyCombination(Qt::CTRL, Qt::Key_S));
+  }
+  ASSERT_EQ(entries(), QStringList{"here.png"});
+
+  QStringList opened;
+  QStringList said;
+  TDialogAnswer answer([&](QWidget& w) {
+    if (auto* box = qobject_cast<QMessageBox*>(&w)) {
+      said << box->text();
+      box->close();
+      return;
+    }
+    auto* dialog = expectDialog<QFileDialog>(w, "save dialog");
+    if (!dialog) return;
+    opened << dialog->directory().absolutePath();
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (opened.size() == 1 && name) {
+      for (const char* kernel : {"/proc/", "/sys/kernel", "/proc/self/cwd/../../sys"}) {
+        // Typed, the folder is listed for the completer; entered (by Return once the completer
+        // is closed, a double-click or the history), the dialog moves into it.
+        name->clear();
+        QTest::keyClicks(name, QString::fromLatin1(kernel));
+        QTest::qWait(100);
+        const QString before = dialog->directory().absolutePath();
+        dialog->setDirectory(QString::fromLatin1(kernel));
+        QMessageBox* box = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return (box = dialog->findChild<QMessageBox*>("kernelFolderBox")) != nullptr; },
+            10000))
+            << kernel;
+        if (box) {
+          said << box->text();
+          delete box;
+        }
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return dialog->directory().absolutePath() == before; }, 10000))
+            << kernel << " left for " << dialog->directory().absolutePath().toStdString();
+      }
+      EXPECT_EQ(dialog->iconProvider()->type(QFileInfo(QStringLiteral("/proc/self/status"))),
+                QStringLiteral("ファイル"))
+          << "a kernel file's type is not read from its contents";
+      dialog->reject();
+    } else if (opened.size() == 2 && name) {
+      // A file named there cannot be written, and a box says so.
+      name->setText(QStringLiteral("/proc/maze.png"));
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    } else {
+      dialog->reject();
+    }
+  });
+  for (int i = 0; i < 3; ++i) press(QKeyCombination(Qt::CTRL, Qt::Key_S));
+  EXPECT_EQ(opened, QStringList(3, QDir(dir.path()).absolutePath()))
+      << "the next dialog opens where the last picture went, not in /proc";
+  ASSERT_EQ(said.size(), 4) << said.join('\n').toStdString();
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(said[i].contains(QStringLiteral(" はシステムが使うフォルダーなので、")))
+        << said[i].toStdString();
+  EXPECT_TRUE(said[0].startsWith(QStringLiteral("/proc "))) << said[0].toStdString();
+  EXPECT_TRUE(said[3].contains(QStringLiteral("/proc/maze.png"))) << said[3].toStdString();
+  EXPECT_EQ(entries(), QStringList{"here.png"});
+}
+
+// However a path reaches the kernel's folders; a folder there or gone is not opened or remembered.
+TEST(FileDialogsTest, KernelFoldersAreToldHoweverThePathReachesThem) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc"), dir.filePath("proc-link")));
+  const struct {
+    QString path;
+    bool kernel;
+  } cases[] = {
+      {"/proc", true},
+      {"/proc/kmsg", true},
+      {"/sys/kernel/", true},
+      {"/proc/no-such-file.png", true},
+      {dir.filePath("proc-link/kmsg"), true},
+      {dir.filePath("proc-link/new/maze.png"), true},
+      {"/proc/../tmp", false},
+      {"/processes", false},
+      {"/system", false},
+      {dir.path(), false},
+      {dir.filePath("maze.png"), false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    EXPECT_EQ(app::isKernelPath(c.path), c.kernel);
+  }
+  EXPECT_EQ(app::safeFolder(dir.path()), dir.path());
+  for (const QString& unsafe :
+       {QStringLiteral("/proc/self"), dir.filePath("proc-link"), dir.filePath("gone"), QString()})
+    EXPECT_EQ(app::safeFolder(unsafe), QDir::homePath()) << unsafe.toStdString();
+  QString remembered = dir.path();
+  app::rememberFolder(remembered, QStringLiteral("/proc/maze.png"));
+  EXPECT_EQ(remembered, dir.path());
+  app::rememberFolder(remembered, QStringLiteral("/tmp/maze.png"));
+  EXPECT_EQ(remembered, QStringLiteral("/tmp"));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <QMessageBox>
+
+#include "app/StartOnBoard.h"
 #include "maze/Stats.h"
 #include "tests/app/FormFixture.h"
 
@@ -119,5 +122,70 @@ std::string midRunName(const ::testing::TestParamInfo<TMidRun>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, TMidRunResizeTest, ::testing::ValuesIn(midRunCases()), midRunName);
+
+// The window, as a user has it, goes no smaller than its three buttons, a usable speed bar and a
+// board that holds the smallest maze, 7x7 cells; the designed window is well above that.
+TEST(TMinimumSizeTest, ButtonsBarAndTheSmallestMazeStayUsable) {
+  app::TmazeTest form;
+  form.show();
+  QApplication::processEvents();
+  app::RunController& controller = form.controller();
+  auto* Sokudo = form.findChild<QScrollBar*>(QStringLiteral("Sokudo"));
+  for (const QSize asked : {QSize(300, 150), QSize(120, 80), QSize(0, 0), QSize(600, 400)}) {
+    SCOPED_TRACE(::testing::Message() << asked.width() << "x" << asked.height());
+    form.resize(asked);
+    QApplication::processEvents();
+    EXPECT_GE(form.width(), asked.width());
+    EXPECT_GE(form.height(), asked.height());
+    for (int i = 0; i < 3; ++i) {
+      const TMethod& m = kMethods[i];
+      EXPECT_EQ(m.button(form)->geometry(), QRect(100 * i, 0, 100, 25)) << m.name;
+      EXPECT_TRUE(m.button(form)->isVisible()) << m.name;
+    }
+    EXPECT_EQ(Sokudo->geometry().topLeft(), QPoint(300, 0));
+    EXPECT_GE(Sokudo->width(), std::max(100, Sokudo->minimumSizeHint().width()));
+    EXPECT_GE(controller.run().grid().cols(), 7);
+    EXPECT_GE(controller.run().grid().rows(), 7);
+    kMethods[0].button(form)->click();
+    EXPECT_TRUE(controller.run().hasRun());
+  }
+  EXPECT_EQ(form.size(), QSize(600, 400));
+}
+
+// Where the board holds no maze of the method (a board smaller than a user can make, or rings
+// that a low window has no room for), starting one says so in a box and starts nothing; with
+// room, it starts and says nothing.
+TEST_F(TResizeTest, StartingOnABoardWithoutRoomForAMazeSaysSo) {
+  struct TCase {
+    const char* name;
+    QSize window;
+    maze::Shape shape;
+    bool room;
+  };
+  const TCase cases[] = {
+      {"square, too small", {60, 60}, maze::Shape::Square, false},
+      {"rings, low window", {400, 95}, maze::Shape::Circle, false},
+      {"square, smallest window", {400, 95}, maze::Shape::Square, true},
+      {"rings, designed window", {600, 400}, maze::Shape::Circle, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.resize(c.window);
+    controller.setShape(c.shape);
+    QString said;
+    TDialogAnswer answer([&](QWidget& w) {
+      if (auto* box = expectDialog<QMessageBox>(w, "box")) {
+        said = box->text();
+        box->close();
+      }
+    });
+    app::startOnBoard(form, controller, *maze::methodNamed("backtracker"));
+    EXPECT_EQ(run().hasRun(), c.room);
+    EXPECT_EQ(answer.shown, c.room ? 0 : 1);
+    EXPECT_EQ(said, c.room ? QString() : app::boardTooSmallText());
+  }
+  EXPECT_EQ(app::boardTooSmallText(),
+            QStringLiteral("盤が小さすぎて迷路を作れません。ウィンドウを大きくしてください。"));
+}
 
 }  // namespace

@@ -274,6 +274,8 @@ TEST_F(TShapeTest, EverySquareBoardActionWorksOnHexagons) {
     const QString stem = dir.filePath(QString::number(&choice - app::saveChoices().data()));
     ASSERT_EQ(app::saveBoardPictureTo(view, stem, choice), "");
     const QString path = stem + "." + pictures::extensionOf(choice.format);
+    // The rooms in their distances' colours: DistancesAreCopiedAndSavedAsTheBoardShowsThem.
+    if (choice.distances) continue;
     if (choice.format == pictures::PictureFormat::Png)
       EXPECT_EQ(roomFault(QImage(path), view, choice.kind), "");
     else

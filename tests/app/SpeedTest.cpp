@@ -94,7 +94,7 @@ TEST_F(TSpeedTest, DraggedBarShowsItsPaceBesideTheHandle) {
   EXPECT_EQ(Timer1->interval(), 10);
   Sokudo->setSliderDown(false);
   EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
-  EXPECT_EQ(Sokudo->toolTip(), QStringLiteral("迷路の生成速度"));
+  EXPECT_EQ(Sokudo->toolTip(), QStringLiteral("迷路の生成速度（10 ms/手）"));
 }
 
 }  // namespace

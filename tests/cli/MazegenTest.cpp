@@ -120,6 +120,9 @@ TEST_F(MazegenTest, UsageErrorsExitWithTwoAndOneLine) {
       {{"-n", "-1"}, "number \"-1\" is not 0 to 9999999999"},
       {{"-n", "12a"}, "number \"12a\" is not 0 to 9999999999"},
       {{"-n", ""}, "number \"\" is not 0 to 9999999999"},
+      {{"-n", "１２ ３"}, "number \"１２ ３\" is not 0 to 9999999999"},
+      {{"-n", "１００００００００００"},
+       "number \"１００００００００００\" is not 0 to 9999999999"},
       {{"-o", "maze.gif"},
        "\"maze.gif\" has no known extension (.png, .svg, .pdf, .txt, .json, or - for text on "
        "standard output)"},
@@ -234,6 +237,20 @@ TEST_F(MazegenTest, FreshNumberIsReportedAndRepeatsTheMaze) {
   EXPECT_TRUE(again.err.isEmpty()) << again.err.toStdString();
 }
 
+// A number is read as the window's dialog reads it: spaces around it, full-width digits and
+// leading zeros give the number's own maze.
+TEST_F(MazegenTest, NumbersAreReadAsTheWindowReadsThem) {
+  const QStringList rest = {"-m", "kabe", "-s", "21x15", "-a", "-"};
+  const TRun plain = mazegen(QStringList{"-n", "123"} + rest);
+  ASSERT_EQ(plain.status, 0) << plain.err.toStdString();
+  for (const char* typed : {"１２３", " 123 ", "\u3000１２３\u3000", "000123", "０００１２３"}) {
+    SCOPED_TRACE(typed);
+    const TRun run = mazegen(QStringList{"-n", QString::fromUtf8(typed)} + rest);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, plain.out);
+  }
+}
+
 // Every method of the table by its id and by its Japanese name; a size rounded down to odd
 // numbers as the window does it; the puzzle is the answer without its route.
 TEST_F(MazegenTest, MethodsByIdOrNameAndSizesRoundedDown) {
@@ -326,13 +343,28 @@ TEST_F(MazegenTest, UnwritableOutputExitsWithOneAndLeavesNoPartialFile) {
   }
 }
 
-// A size this machine has no memory for is refused before any work, with the figures.
+// A size this machine has no memory for is refused before any work, with the figures, in one
+// line; when the pixels a cell are what takes the memory, the line says so and what to ask for.
 TEST_F(MazegenTest, SizeBeyondTheMemoryIsRefusedUpFront) {
-  const TRun run = mazegen({"-m", "kabe", "-s", "16383x16383", "--cell", "100", "-o", "huge.png"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(run.err.startsWith("mazegen: 16383x16383 needs about ")) << run.err.toStdString();
-  EXPECT_TRUE(run.err.contains(" GiB of memory, and ")) << run.err.toStdString();
-  EXPECT_TRUE(entries().isEmpty());
+  const struct {
+    QStringList output;
+    const char* cause;
+  } cases[] = {
+      {{"--cell", "100", "-o", "huge.png"}, "the pictures at 100 pixels a cell"},
+      {{"--cell", "40", "--animate", "huge.gif"}, "the animation's frames at 40 pixels a cell"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cause);
+    const TRun run = mazegen(QStringList{"-m", "kabe", "-s", "16383x16383"} + c.output);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith("mazegen: 16383x16383 needs about ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(" GiB of memory, and ")) << run.err.toStdString();
+    const QString advice = QStringLiteral("; most of it is %1 (with --cell 1 about ").arg(c.cause);
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(advice)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(" GiB)\n")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1);
+    EXPECT_TRUE(entries().isEmpty());
+  }
 }
 
 // --stats gives the figures of the statistics dialog for the very maze the options name, as a line
