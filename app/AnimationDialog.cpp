@@ -1,5 +1,6 @@
 #include "app/AnimationDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -19,6 +20,7 @@
 #include "animation/VideoWriter.h"
 #include "app/FileDialogs.h"
 #include "app/RunController.h"
+#include "common/Language.h"
 #include "pictures/BoardImage.h"
 #include "pictures/PictureFile.h"
 #include "pictures/PrintPages.h"
@@ -58,12 +60,12 @@ AnimationDialog::AnimationDialog(const animation::AnimationRequest& run,
       fps_(new QSpinBox(this)),
       cell_(new QSpinBox(this)),
       path_(new QLineEdit(this)),
-      browse_(new QPushButton(QStringLiteral("参照…"), this)),
+      browse_(new QPushButton(tr("参照…"), this)),
       size_(new QLabel(this)),
       reason_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       work_(*this) {
-  setWindowTitle(QStringLiteral("動画を保存"));
+  setWindowTitle(tr("動画を保存"));
   seconds_->setObjectName(QStringLiteral("seconds"));
   fps_->setObjectName(QStringLiteral("fps"));
   cell_->setObjectName(QStringLiteral("cell"));
@@ -75,12 +77,12 @@ AnimationDialog::AnimationDialog(const animation::AnimationRequest& run,
 
   seconds_->setRange(0.1, animation::AnimationRequest::kMaxSeconds);
   seconds_->setDecimals(1);
-  seconds_->setSuffix(QStringLiteral(" 秒"));
+  seconds_->setSuffix(tr(" 秒"));
   seconds_->setValue(run.seconds);
   fps_->setRange(1, animation::AnimationRequest::kMaxFps);
   fps_->setValue(run.fps);
   cell_->setRange(1, animation::AnimationRequest::kMaxPitch);
-  cell_->setSuffix(QStringLiteral(" 画素"));
+  cell_->setSuffix(tr(" 画素"));
   cell_->setValue(run.pitch);
   path_->setText(defaultPath(view));
   reason_->setStyleSheet(QStringLiteral("color: #b00000"));
@@ -89,20 +91,20 @@ AnimationDialog::AnimationDialog(const animation::AnimationRequest& run,
   file->addWidget(path_, 1);
   file->addWidget(browse_);
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("迷路"),
-               new QLabel(QStringLiteral("%1　%2　迷路番号 %3")
-                              .arg(QString::fromUtf8(run.method->name), pictures::sizeText(view))
+  form->addRow(tr("迷路"),
+               new QLabel(tr("%1　%2　迷路番号 %3")
+                              .arg(common::mazeText(run.method->name), pictures::sizeText(view))
                               .arg(run.number),
                           this));
-  form->addRow(QStringLiteral("長さ"), seconds_);
-  form->addRow(QStringLiteral("1 秒の枚数"), fps_);
-  form->addRow(QStringLiteral("1 マスの大きさ"), cell_);
+  form->addRow(tr("長さ"), seconds_);
+  form->addRow(tr("1 秒の枚数"), fps_);
+  form->addRow(tr("1 マスの大きさ"), cell_);
   form->addRow(QString(), size_);
-  form->addRow(QStringLiteral("ファイル"), file);
+  form->addRow(tr("ファイル"), file);
   auto* column = new QVBoxLayout(this);
   column->addLayout(form);
-  column->addWidget(new QLabel(QStringLiteral("形式はファイルの拡張子で選びます: .gif、.webm "
-                                              "(VP9)、.mp4 (H.264)。最後の絵は 2 秒止めます。"),
+  column->addWidget(new QLabel(tr("形式はファイルの拡張子で選びます: .gif、.webm "
+                                  "(VP9)、.mp4 (H.264)。最後の絵は 2 秒止めます。"),
                                this));
   column->addWidget(reason_);
   column->addWidget(buttons_);
@@ -138,31 +140,30 @@ QString AnimationDialog::path() const { return path_->text().trimmed(); }
 // OK only for an animation that can be written: a file of a known kind, at a rate it plays.
 void AnimationDialog::check() {
   const QSize picture = size_->property("picture").toSize();
-  size_->setText(QStringLiteral("%1×%2 画素、%3 枚 (最後の絵は 2 秒止めます)")
+  size_->setText(tr("%1×%2 画素、%3 枚 (最後の絵は 2 秒止めます)")
                      .arg(picture.width())
                      .arg(picture.height())
                      .arg(request().frames()));
   const auto format = animation::animationFormatOf(path());
   QString reason;
   if (path().isEmpty())
-    reason = QStringLiteral("保存するファイルを選んでください。");
+    reason = tr("保存するファイルを選んでください。");
   else if (!format)
-    reason = QStringLiteral("ファイルの名前は .gif、.webm、.mp4 のどれかで終えてください。");
+    reason = tr("ファイルの名前は .gif、.webm、.mp4 のどれかで終えてください。");
   else if (*format == animation::AnimationFormat::Gif && fps_->value() > kGifMaxFps)
-    reason = QStringLiteral("GIF は 1 秒に %1 枚までです。").arg(kGifMaxFps);
+    reason = tr("GIF は 1 秒に %1 枚までです。").arg(kGifMaxFps);
   else if (*format != animation::AnimationFormat::Gif && !animation::canEncode(*format))
-    reason = QStringLiteral(
-        "この形式で書く符号化器がこのシステムにありません。.gif か .webm "
-        "を選んでください。");
+    reason =
+        tr("この形式で書く符号化器がこのシステムにありません。.gif か .webm "
+           "を選んでください。");
   reason_->setText(reason);
   reason_->setVisible(!reason.isEmpty());
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(reason.isEmpty() && !running());
 }
 
 void AnimationDialog::browse() {
-  const QString chosen =
-      chooseFile(this, QFileDialog::AcceptSave, QStringLiteral("動画の保存先"), path(),
-                 QStringLiteral("GIF 動画 (*.gif);;WebM 動画 (*.webm);;MP4 動画 (*.mp4)"));
+  const QString chosen = chooseFile(this, QFileDialog::AcceptSave, tr("動画の保存先"), path(),
+                                    tr("GIF 動画 (*.gif);;WebM 動画 (*.webm);;MP4 動画 (*.mp4)"));
   if (!chosen.isEmpty()) path_->setText(chosen);
 }
 
@@ -172,7 +173,7 @@ void AnimationDialog::accept() {
   const QString file = path();
   reason_->setVisible(false);
   work_.start(
-      QStringLiteral("動画を作っています…"), animation.frames(),
+      tr("動画を作っています…"), animation.frames(),
       [animation, file](const std::atomic<bool>& cancel, const BackgroundWork::Progress& progress) {
         return animation::writeAnimation(file, animation, cancel, progress);
       });
@@ -205,8 +206,10 @@ void saveAnimation(QWidget& window, const RunController& controller) {
   request.palette = view.palette;
   AnimationDialog dialog(request, view, &window);
   if (dialog.exec() == QDialog::Accepted)
-    QMessageBox::information(&window, dialog.windowTitle(),
-                             QStringLiteral("動画を書きました。\n%1").arg(dialog.path()));
+    QMessageBox::information(
+        &window, dialog.windowTitle(),
+        QCoreApplication::translate("app::AnimationDialog", "動画を書きました。\n%1")
+            .arg(dialog.path()));
   window.activateWindow();
 }
 

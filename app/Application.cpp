@@ -1,9 +1,12 @@
 #include "app/Application.h"
 
+#include <QEvent>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <cstdlib>
+
+#include "app/LanguageMenu.h"
+#include "common/Language.h"
 
 // Outside any namespace, as Qt requires of it.
 static void initResources() { Q_INIT_RESOURCE(mazetest); }
@@ -20,8 +23,11 @@ void criticalBox(const QString& message) {
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), errorBox_(criticalBox) {
+  // The language chosen last time, or the system's; main has read it already for --help, and now
+  // there is an application object to tell.
+  common::setLanguage(savedLanguage());
   // Not the display name: Qt would append that to the window's own caption.
-  setApplicationName(QStringLiteral("迷路生成法のテスト"));
+  setApplicationName(tr("迷路生成法のテスト"));
   // The desktop entry, its icon and the window go by one id, so docks can match the window to
   // the entry. On X11 the window's class is the application name, so the id goes in its instance
   // name, which Qt takes from RESOURCE_NAME (a -name argument still wins).
@@ -31,20 +37,16 @@ Application::Application(int& argc, char** argv)
   // libqt6svg6), loaded at run time.
   initResources();
   setWindowIcon(QIcon(QStringLiteral(":/icons/mazetest.svg")));
-  // Every text of the program is Japanese, whatever the locale, and so are the buttons and
-  // dialogs Qt makes for it (閉じる, キャンセル, the file and print dialogs), where Debian's
-  // qt6-translations-l10n is installed; without it they stay as Qt writes them.
-  if (qtTexts_.load(QStringLiteral("qtbase_ja"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    installTranslator(&qtTexts_);
 }
 
 common::CommandLine Application::commandLine() {
   return {
       QStringLiteral("mazetest"),
-      QStringLiteral("十五の生成法で迷路ができていく様子を一手ずつ見せます。六角形・三角形・円・"
-                     "画像や文字の形の盤、印刷する問題と問題集、七つの解き方の比べ合い、"
-                     "動画の保存もできます。"),
+      // Read before the application object exists, so not through tr().
+      common::translate("app::Application",
+                        "十五の生成法で迷路ができていく様子を一手ずつ見せます。六角形・三角形・円・"
+                        "画像や文字の形の盤、印刷する問題と問題集、七つの解き方の比べ合い、"
+                        "動画の保存もできます。"),
       common::CommandLine::Unknown::Ignore};
 }
 
@@ -57,6 +59,11 @@ int Application::run(const std::function<int()>& startAndLoop) {
     showException(std::current_exception());
   }
   return errorShown_ ? EXIT_FAILURE : code;
+}
+
+bool Application::event(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) setApplicationName(tr("迷路生成法のテスト"));
+  return QApplication::event(event);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

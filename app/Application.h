@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QString>
-#include <QTranslator>
 #include <exception>
 #include <functional>
 
@@ -32,12 +31,15 @@ class Application final : public QApplication {
   // Replaces the error box, so tests need no one to click it away; an empty one restores it.
   void setErrorBox(ErrorBox box);
 
+ protected:
+  // Its name, as the desktop shows it, follows a change of language.
+  bool event(QEvent* event) override;
+
  private:
   void showException(const std::exception_ptr& error);
 
   ErrorBox errorBox_;
   bool errorShown_ = false;
-  QTranslator qtTexts_;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/BackgroundWork.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -21,7 +22,7 @@ BackgroundWork::~BackgroundWork() { stop(); }
 void BackgroundWork::start(const QString& label, int total, Work work) {
   stop();
   cancel_ = false;
-  progress_ = new QProgressDialog(label, QStringLiteral("キャンセル"), 0, total, &owner_);
+  progress_ = new QProgressDialog(label, tr("キャンセル"), 0, total, &owner_);
   progress_->setObjectName(QStringLiteral("progress"));
   progress_->setWindowTitle(owner_.windowTitle());
   progress_->setWindowModality(Qt::WindowModal);
@@ -74,15 +75,18 @@ void BackgroundWork::failed(const std::exception_ptr& error) {
 bool sayHowWritingEnded(QDialog& dialog, QLabel& reason, const QString& path, const QString& error,
                         bool cancelled) {
   if (cancelled) {
-    reason.setText(QStringLiteral("キャンセルしました。ファイルは作っていません。"));
+    reason.setText(QCoreApplication::translate("app::BackgroundWork",
+                                               "キャンセルしました。ファイルは作っていません。"));
     reason.setVisible(true);
     return false;
   }
   if (error.isEmpty()) return true;
   // Not modal to the program: the dialog stays as filled in, for another file or another try.
-  auto* box = new QMessageBox(QMessageBox::Warning, dialog.windowTitle(),
-                              QStringLiteral("%1 を書けませんでした。\n%2").arg(path, error),
-                              QMessageBox::Ok, &dialog);
+  auto* box = new QMessageBox(
+      QMessageBox::Warning, dialog.windowTitle(),
+      QCoreApplication::translate("app::BackgroundWork", "%1 を書けませんでした。\n%2")
+          .arg(path, error),
+      QMessageBox::Ok, &dialog);
   box->setObjectName(QStringLiteral("failure"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();

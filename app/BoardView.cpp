@@ -1,5 +1,6 @@
 #include "app/BoardView.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -13,12 +14,10 @@ namespace {
 
 using pictures::BoardLayout;
 
-const QString& pausedText() {
-  static const QString text = QStringLiteral("一時停止中");
-  return text;
-}
+QString pausedText() { return QCoreApplication::translate("app::BoardView", "一時停止中"); }
 
 constexpr int kLabelMargin = 6;
+constexpr int kRefusalFlags = Qt::AlignCenter | Qt::TextWordWrap;
 constexpr int kLabelPadding = 4;
 constexpr int kOutline = 2;
 constexpr int kFocusWidth = 2;
@@ -50,6 +49,10 @@ void BoardView::catchUp() {
   }
   for (const pictures::Rect& r : controller_.takeChanged())
     region += QRect(r.left, r.top, r.width(), r.height());
+  if (controller_.refused() != refused_) {
+    refused_ = controller_.refused();
+    region += rect();
+  }
   if (!region.isEmpty()) update(region);
   const Standing standing = controller_.standing();
   // The distances belong to the finished run they were made for: another run, even one that a
@@ -134,6 +137,20 @@ void BoardView::setPausedLabel(bool shown) {
   if (shown == paused_) return;
   paused_ = shown;
   update(pausedLabelRect());
+}
+
+QString boardTooSmallText() {
+  return QCoreApplication::translate(
+      "app::BoardView", "盤が小さすぎて迷路を作れません。ウィンドウを大きくしてください。");
+}
+
+QRect BoardView::refusalRect() const {
+  if (!controller_.refused()) return {};
+  // Wrapped to the board, so a board made very small still shows what it can of it.
+  const QRect room = rect().adjusted(kLabelMargin, kLabelMargin, -kLabelMargin, -kLabelMargin);
+  QRect text = fontMetrics().boundingRect(room, kRefusalFlags, boardTooSmallText());
+  text.adjust(-kLabelPadding, -kLabelPadding, kLabelPadding, kLabelPadding);
+  return text.intersected(rect());
 }
 
 QRect BoardView::pausedLabelRect() const {
@@ -226,6 +243,11 @@ void BoardView::paintEvent(QPaintEvent* event) {
     painter.fillRect(label, QColor(0, 0, 0, 170));
     painter.setPen(Qt::white);
     painter.drawText(label, Qt::AlignCenter, pausedText());
+  }
+  if (const QRect refusal = refusalRect(); !refusal.isNull()) {
+    painter.fillRect(refusal, QColor(0, 0, 0, 170));
+    painter.setPen(Qt::white);
+    painter.drawText(refusal, kRefusalFlags, boardTooSmallText());
   }
   if (focusFrame_) {
     QPen pen(palette().highlight(), kFocusWidth, Qt::DashLine);

@@ -18,6 +18,9 @@ namespace app {
 
 class RunController;
 
+// What the board says, across its middle, when a start found no room for a maze on it.
+QString boardTooSmallText();
+
 // The board: shows the run's picture unscaled from its top-left corner, in device-independent
 // pixels, and over it, never in it, what helps a learner read it: the paused label, the cursor's
 // outline and the distances in colour. It catches up with the run whenever the controller says it
@@ -32,6 +35,9 @@ class BoardView final : public QWidget {
   void setPausedLabel(bool shown);
   bool pausedLabel() const { return paused_; }
   QRect pausedLabelRect() const;
+  // Where boardTooSmallText() stands while the controller says the last start was refused; null
+  // otherwise.
+  QRect refusalRect() const;
   // An outline around the square of the cell the run works from; a null square hides it.
   void setCursorCell(const QRect& square);
   // With rooms of another shape: the outline of the room the run works from, or the side it
@@ -76,6 +82,7 @@ class BoardView final : public QWidget {
   std::unique_ptr<pictures::RoomCanvas> canvas_;
   int64_t canvasSerial_ = -1;  // the board's grid it was made for
   bool focusFrame_ = false;    // the board has the focus by Tab
+  bool refused_ = false;       // the refusal shown
 };
 
 }  // namespace app

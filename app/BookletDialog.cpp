@@ -1,6 +1,7 @@
 #include "app/BookletDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "app/FileDialogs.h"
+#include "common/Language.h"
 #include "maze/Random.h"
 #include "pictures/PrintPages.h"
 
@@ -32,7 +34,7 @@ QString defaultPath() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   const QString folder =
       documents.isEmpty() || !QDir(documents).exists() ? QDir::homePath() : documents;
-  return QDir(folder).filePath(QStringLiteral("問題集.pdf"));
+  return QDir(folder).filePath(QCoreApplication::translate("app::BookletDialog", "問題集.pdf"));
 }
 
 // What the mazes are, as the pages' captions give it.
@@ -45,8 +47,8 @@ QString mazesText(const BookletSetup& setup) {
     view.layout = setup.layout;
     size = pictures::sizeText(view);
   }
-  const QString method = setup.method ? QString::fromUtf8(setup.method->name) : QString();
-  return QStringLiteral("%1　%2 の迷路").arg(method, size);
+  const QString method = setup.method ? common::mazeText(setup.method->name) : QString();
+  return QCoreApplication::translate("app::BookletDialog", "%1　%2 の迷路").arg(method, size);
 }
 
 }  // namespace
@@ -60,12 +62,12 @@ BookletDialog::BookletDialog(const BookletSetup& setup, QWidget* parent)
       title_(new QLineEdit(this)),
       first_(new QLineEdit(this)),
       path_(new QLineEdit(this)),
-      browse_(new QPushButton(QStringLiteral("参照…"), this)),
+      browse_(new QPushButton(tr("参照…"), this)),
       answers_(new QLabel(this)),
       reason_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       work_(*this) {
-  setWindowTitle(QStringLiteral("問題集を作る"));
+  setWindowTitle(tr("問題集を作る"));
   count_->setObjectName(QStringLiteral("count"));
   perPage_->setObjectName(QStringLiteral("perPage"));
   paper_->setObjectName(QStringLiteral("paper"));
@@ -81,7 +83,7 @@ BookletDialog::BookletDialog(const BookletSetup& setup, QWidget* parent)
   for (const int n : kPerPage) perPage_->addItem(QString::number(n), n);
   for (const pictures::BookletPaper& paper : pictures::bookletPapers())
     paper_->addItem(QString::fromLatin1(paper.name), static_cast<int>(paper.id));
-  title_->setPlaceholderText(QStringLiteral("なし"));
+  title_->setPlaceholderText(tr("なし"));
   // Ten digits at most: a maze number.
   first_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), first_));
@@ -93,14 +95,14 @@ BookletDialog::BookletDialog(const BookletSetup& setup, QWidget* parent)
   file->addWidget(path_, 1);
   file->addWidget(browse_);
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("迷路"), new QLabel(mazesText(setup), this));
-  form->addRow(QStringLiteral("問題の数"), count_);
-  form->addRow(QStringLiteral("1 ページの問題数"), perPage_);
+  form->addRow(tr("迷路"), new QLabel(mazesText(setup), this));
+  form->addRow(tr("問題の数"), count_);
+  form->addRow(tr("1 ページの問題数"), perPage_);
   form->addRow(QString(), answers_);
-  form->addRow(QStringLiteral("用紙"), paper_);
-  form->addRow(QStringLiteral("見出し"), title_);
-  form->addRow(QStringLiteral("最初の番号"), first_);
-  form->addRow(QStringLiteral("ファイル"), file);
+  form->addRow(tr("用紙"), paper_);
+  form->addRow(tr("見出し"), title_);
+  form->addRow(tr("最初の番号"), first_);
+  form->addRow(tr("ファイル"), file);
   auto* column = new QVBoxLayout(this);
   column->addLayout(form);
   column->addWidget(reason_);
@@ -137,26 +139,26 @@ QString BookletDialog::path() const { return path_->text().trimmed(); }
 
 // OK only for a booklet that can be written: every number a maze number, and a file to go to.
 void BookletDialog::check() {
-  answers_->setText(QStringLiteral("解答は後ろに 1 ページ %1 問ずつ")
+  answers_->setText(tr("解答は後ろに 1 ページ %1 問ずつ")
                         .arg(pictures::answersPerPage(perPage_->currentData().toInt())));
   QString reason;
   bool number = false;
   const uint64_t first = first_->text().toULongLong(&number);
   const uint64_t last = first + static_cast<uint64_t>(count_->value()) - 1;
   if (!number)
-    reason = QStringLiteral("最初の番号を入れてください。");
+    reason = tr("最初の番号を入れてください。");
   else if (last > maze::kMaxMazeNumber)
-    reason = QStringLiteral("最後の番号 %1 が %2 を超えます。").arg(last).arg(maze::kMaxMazeNumber);
+    reason = tr("最後の番号 %1 が %2 を超えます。").arg(last).arg(maze::kMaxMazeNumber);
   else if (path().isEmpty())
-    reason = QStringLiteral("保存するファイルを選んでください。");
+    reason = tr("保存するファイルを選んでください。");
   reason_->setText(reason);
   reason_->setVisible(!reason.isEmpty());
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(reason.isEmpty() && !running());
 }
 
 void BookletDialog::browse() {
-  QString chosen = chooseFile(this, QFileDialog::AcceptSave, QStringLiteral("問題集の保存先"),
-                              path(), QStringLiteral("PDF (*.pdf)"));
+  QString chosen = chooseFile(this, QFileDialog::AcceptSave, tr("問題集の保存先"), path(),
+                              QStringLiteral("PDF (*.pdf)"));
   if (chosen.isEmpty()) return;
   if (QFileInfo(chosen).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
     chosen += QStringLiteral(".pdf");
@@ -168,7 +170,7 @@ void BookletDialog::accept() {
   const pictures::BookletRequest booklet = request();
   const QString file = path();
   work_.start(
-      QStringLiteral("問題集を作っています…"), 2 * booklet.count,
+      tr("問題集を作っています…"), 2 * booklet.count,
       [booklet, file](const std::atomic<bool>& cancel, const BackgroundWork::Progress& progress) {
         return pictures::writeBooklet(file, booklet, cancel, progress);
       });
@@ -190,13 +192,15 @@ void showBookletDialog(QWidget* parent, const BookletSetup& setup) {
   BookletDialog dialog(setup, parent);
   if (dialog.exec() == QDialog::Accepted) {
     const pictures::BookletPlan plan = pictures::planBooklet(dialog.request());
-    QMessageBox::information(parent, dialog.windowTitle(),
-                             QStringLiteral("%1 問の問題集を書きました (問題 %2 ページ、解答 %3 "
-                                            "ページ)。\n%4")
-                                 .arg(dialog.request().count)
-                                 .arg(plan.puzzlePages)
-                                 .arg(plan.answerPages)
-                                 .arg(dialog.path()));
+    QMessageBox::information(
+        parent, dialog.windowTitle(),
+        QCoreApplication::translate("app::BookletDialog",
+                                    "%1 問の問題集を書きました (問題 %2 ページ、解答 %3 "
+                                    "ページ)。\n%4")
+            .arg(dialog.request().count)
+            .arg(plan.puzzlePages)
+            .arg(plan.answerPages)
+            .arg(dialog.path()));
   }
   if (parent) parent->activateWindow();
 }

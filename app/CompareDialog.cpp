@@ -22,6 +22,7 @@
 
 #include "app/RunController.h"
 #include "app/SolverComparePanel.h"
+#include "common/Language.h"
 #include "maze/Method.h"
 #include "pictures/PrintPages.h"
 
@@ -33,8 +34,8 @@ constexpr int kDefaultCount = 100;
 constexpr int kMaxCount = 100000;
 
 QString figureName(const maze::Statistic& s) {
-  return s.percent ? QStringLiteral("%1 (%)").arg(QString::fromUtf8(s.name))
-                   : QString::fromUtf8(s.name);
+  return s.percent ? QStringLiteral("%1 (%)").arg(common::mazeText(s.name))
+                   : common::mazeText(s.name);
 }
 
 QString meanAndSd(const maze::Summary& f) {
@@ -54,8 +55,8 @@ CompareDialog::CompareDialog(const maze::Layout& layout, uint64_t firstNumber, Q
       methodsTab_(new QWidget(tabs_)),
       solvers_(new SolverComparePanel(layout, firstNumber, method, tabs_)),
       count_(new QSpinBox(this)),
-      start_(new QPushButton(QStringLiteral("開始"), this)),
-      cancelButton_(new QPushButton(QStringLiteral("キャンセル"), this)),
+      start_(new QPushButton(tr("開始"), this)),
+      cancelButton_(new QPushButton(tr("キャンセル"), this)),
       progress_(new QProgressBar(this)),
       table_(new QTableWidget(this)),
       figure_(new QComboBox(this)),
@@ -63,7 +64,7 @@ CompareDialog::CompareDialog(const maze::Layout& layout, uint64_t firstNumber, Q
       status_(new QLabel(this)),
       layout_(layout),
       firstNumber_(firstNumber) {
-  setWindowTitle(QStringLiteral("生成法を比べる"));
+  setWindowTitle(tr("生成法を比べる"));
   count_->setObjectName(QStringLiteral("count"));
   start_->setObjectName(QStringLiteral("start"));
   cancelButton_->setObjectName(QStringLiteral("cancel"));
@@ -76,11 +77,11 @@ CompareDialog::CompareDialog(const maze::Layout& layout, uint64_t firstNumber, Q
   count_->setValue(kDefaultCount);
   auto* controls = new QHBoxLayout;
   const QString board = layout.shape() == maze::Shape::Square
-                            ? QStringLiteral("%1×%2 のマス").arg(layout.cols()).arg(layout.rows())
+                            ? tr("%1×%2 のマス").arg(layout.cols()).arg(layout.rows())
                             : pictures::sizeText(pictures::MazeView::ofGrid(nullptr, layout));
-  controls->addWidget(new QLabel(QStringLiteral("%1で、各生成法の迷路を").arg(board), this));
+  controls->addWidget(new QLabel(tr("%1で、各生成法の迷路を").arg(board), this));
   controls->addWidget(count_);
-  controls->addWidget(new QLabel(QStringLiteral("個ずつ"), this));
+  controls->addWidget(new QLabel(tr("個ずつ"), this));
   controls->addStretch();
   controls->addWidget(start_);
   controls->addWidget(cancelButton_);
@@ -94,7 +95,7 @@ CompareDialog::CompareDialog(const maze::Layout& layout, uint64_t firstNumber, Q
   table_->setRowCount(static_cast<int>(methods_.size()));
   for (int r = 0; r < table_->rowCount(); ++r)
     table_->setVerticalHeaderItem(
-        r, new QTableWidgetItem(QString::fromUtf8(methods_[static_cast<size_t>(r)]->name)));
+        r, new QTableWidgetItem(common::mazeText(methods_[static_cast<size_t>(r)]->name)));
   int deadEnds = 0;
   for (const maze::Statistic& s : maze::statisticList(layout.shape())) {
     const int column = table_->columnCount();
@@ -131,14 +132,14 @@ CompareDialog::CompareDialog(const maze::Layout& layout, uint64_t firstNumber, Q
   column->addWidget(status_);
   column->addLayout(results, 1);
   tabs_->setObjectName(QStringLiteral("tabs"));
-  tabs_->addTab(methodsTab_, QStringLiteral("生成法"));
-  tabs_->addTab(solvers_, QStringLiteral("解き方"));
+  tabs_->addTab(methodsTab_, tr("生成法"));
+  tabs_->addTab(solvers_, tr("解き方"));
   connect(tabs_, &QTabWidget::currentChanged, this, &CompareDialog::tabChosen);
   (new QVBoxLayout(this))->addWidget(tabs_);
   // Room for several methods' columns beside a chart whose names stand upright.
   resize(980, 640);
   setBusy(false);
-  status_->setText(QStringLiteral("迷路の番号は %1 から順に使います。").arg(firstNumber));
+  status_->setText(tr("迷路の番号は %1 から順に使います。").arg(firstNumber));
 }
 
 CompareDialog::~CompareDialog() { stopWorker(); }
@@ -176,7 +177,7 @@ void CompareDialog::cancel() {
   stopWorker();
   setBusy(false);
   progress_->setValue(0);
-  status_->setText(QStringLiteral("キャンセルしました。"));
+  status_->setText(tr("キャンセルしました。"));
 }
 
 void CompareDialog::done(int result) {
@@ -203,7 +204,7 @@ void CompareDialog::setBusy(bool busy) {
   start_->setEnabled(!busy);
   count_->setEnabled(!busy);
   cancelButton_->setEnabled(busy);
-  if (busy) status_->setText(QStringLiteral("比べています…"));
+  if (busy) status_->setText(tr("比べています…"));
 }
 
 void CompareDialog::progressed(unsigned run, qint64 done, qint64 total) {
@@ -220,8 +221,7 @@ void CompareDialog::finished(unsigned run, const maze::Comparison& table) {
   comparison_ = table;
   progress_->setValue(progress_->maximum());
   status_->setText(
-      QStringLiteral(
-          "%1 個ずつ比べました (迷路の番号 %2〜%3)。箱は平均 ± 標準偏差、ひげは最小から最大まで。")
+      tr("%1 個ずつ比べました (迷路の番号 %2〜%3)。箱は平均 ± 標準偏差、ひげは最小から最大まで。")
           .arg(count_->value())
           .arg(firstNumber_)
           .arg(firstNumber_ + static_cast<uint64_t>(count_->value()) - 1));
@@ -267,7 +267,7 @@ void CompareDialog::showFigure(int figure) {
     double high = 0;
     for (const maze::MethodSummary& m : comparison_.methods) {
       const maze::Summary& f = m.figures[static_cast<size_t>(figure)];
-      const QString name = QString::fromUtf8(m.method->name);
+      const QString name = common::mazeText(m.method->name);
       names << name;
       series->append(new QBoxSet(f.min, f.mean - f.sd, f.mean, f.mean + f.sd, f.max, name));
       low = names.size() == 1 ? f.min : std::min(low, f.min);

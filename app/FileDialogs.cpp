@@ -1,5 +1,6 @@
 #include "app/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileIconProvider>
@@ -22,7 +23,7 @@ class KernelBlindIcons final : public QFileIconProvider {
   }
   QString type(const QFileInfo& info) const override {
     if (!isKernelFile(info)) return QFileIconProvider::type(info);
-    return QStringLiteral("ファイル");
+    return QCoreApplication::translate("app::FileDialogs", "ファイル");
   }
 
  private:
@@ -75,12 +76,13 @@ class KernelFolderGuard final : public QObject {
     }
     if (!isKernelPath(dialog_.directory().absolutePath())) return;
     dialog_.setDirectory(safeFolder(previous_));
-    auto* box =
-        new QMessageBox(QMessageBox::Information, dialog_.windowTitle(),
-                        QStringLiteral("%1 はシステムが使うフォルダーなので、ここでは開きません。"
-                                       "元のフォルダーに戻ります。")
-                            .arg(QDir::toNativeSeparators(folder)),
-                        QMessageBox::Ok, &dialog_);
+    auto* box = new QMessageBox(
+        QMessageBox::Information, dialog_.windowTitle(),
+        QCoreApplication::translate("app::FileDialogs",
+                                    "%1 はシステムが使うフォルダーなので、ここでは開きません。"
+                                    "元のフォルダーに戻ります。")
+            .arg(QDir::toNativeSeparators(folder)),
+        QMessageBox::Ok, &dialog_);
     box->setObjectName(QStringLiteral("kernelFolderBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

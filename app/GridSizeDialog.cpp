@@ -32,8 +32,8 @@ GridSizeDialog::GridSizeDialog(int32_t cols, int32_t rows, bool fitted, QWidget*
     : QDialog(parent),
       cols_(oddSpin(cols, this)),
       rows_(oddSpin(rows, this)),
-      fit_(new QCheckBox(QStringLiteral("ウィンドウに合わせる"), this)) {
-  setWindowTitle(QStringLiteral("グリッドの大きさ"));
+      fit_(new QCheckBox(tr("ウィンドウに合わせる"), this)) {
+  setWindowTitle(tr("グリッドの大きさ"));
   cols_->setObjectName(QStringLiteral("cols"));
   rows_->setObjectName(QStringLiteral("rows"));
   fit_->setObjectName(QStringLiteral("fit"));
@@ -41,8 +41,8 @@ GridSizeDialog::GridSizeDialog(int32_t cols, int32_t rows, bool fitted, QWidget*
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->setObjectName(QStringLiteral("buttons"));
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("列 (横のマス)"), cols_);
-  form->addRow(QStringLiteral("行 (縦のマス)"), rows_);
+  form->addRow(tr("列 (横のマス)"), cols_);
+  form->addRow(tr("行 (縦のマス)"), rows_);
   auto* column = new QVBoxLayout(this);
   column->addLayout(form);
   column->addWidget(fit_);

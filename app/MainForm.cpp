@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QMenu>
 #include <QPushButton>
@@ -11,8 +12,10 @@
 #include <algorithm>
 
 #include "app/BoardView.h"
+#include "app/ExplainPanel.h"
 #include "app/RunActions.h"
 #include "app/RunController.h"
+#include "app/Timeline.h"
 #include "maze/Method.h"
 
 namespace app {
@@ -53,7 +56,6 @@ QRect handleRect(const QScrollBar& bar, int position) {
 QString speedTip(int position) { return paceText(position); }
 
 TmazeTest::TmazeTest(QWidget* parent) : QWidget(parent), controller_(new RunController(this)) {
-  setWindowTitle(QStringLiteral("迷路生成のテスト"));
   setFont(designFont());
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -62,9 +64,14 @@ TmazeTest::TmazeTest(QWidget* parent) : QWidget(parent), controller_(new RunCont
 
   // The first three rows of the method table are the designed methods.
   const auto methods = maze::methods();
-  Bou = makeButton("Bou", "棒倒し法", "棒倒し法による迷路の生成をします", 0);
-  Ana = makeButton("Ana", "穴掘り法", "穴掘り法による迷路の生成をします", kButtonWidth);
-  Kabe = makeButton("Kabe", "壁伸し法", "壁伸し法による迷路の生成をします", 2 * kButtonWidth);
+  Bou = makeButton("Bou", QT_TRANSLATE_NOOP("app::TmazeTest", "棒倒し法"),
+                   QT_TRANSLATE_NOOP("app::TmazeTest", "棒倒し法による迷路の生成をします"), 0);
+  Ana = makeButton("Ana", QT_TRANSLATE_NOOP("app::TmazeTest", "穴掘り法"),
+                   QT_TRANSLATE_NOOP("app::TmazeTest", "穴掘り法による迷路の生成をします"),
+                   kButtonWidth);
+  Kabe = makeButton("Kabe", QT_TRANSLATE_NOOP("app::TmazeTest", "壁伸し法"),
+                    QT_TRANSLATE_NOOP("app::TmazeTest", "壁伸し法による迷路の生成をします"),
+                    2 * kButtonWidth);
   int row = 0;
   for (QPushButton* button : {Bou, Ana, Kabe}) {
     const maze::Method& method = methods[static_cast<size_t>(row++)];
@@ -82,11 +89,7 @@ TmazeTest::TmazeTest(QWidget* parent) : QWidget(parent), controller_(new RunCont
   Sokudo->setPageStep(1);
   Sokudo->setFocusPolicy(Qt::NoFocus);
   // The hint says the pace as well, so that it can be read without dragging.
-  const auto hintPace = [this](int position) {
-    Sokudo->setToolTip(QStringLiteral("迷路の生成速度（%1）").arg(paceText(position)));
-  };
-  hintPace(Sokudo->value());
-  connect(Sokudo, &QScrollBar::valueChanged, this, hintPace);
+  connect(Sokudo, &QScrollBar::valueChanged, this, &TmazeTest::hintPace);
   // Connected after the designed position is set: the designed interval already matches it.
   connect(Sokudo, &QScrollBar::valueChanged, controller_, &RunController::setSpeed);
   connect(Sokudo, &QScrollBar::sliderMoved, this, &TmazeTest::showSpeedTip);
@@ -98,10 +101,16 @@ TmazeTest::TmazeTest(QWidget* parent) : QWidget(parent), controller_(new RunCont
   Board->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Board, &QWidget::customContextMenuRequested, this, &TmazeTest::showBoardMenu);
 
+  explanations_ = new ExplainPanel(*controller_, this);
+  explanations_->hide();
+  timeline_ = new Timeline(*controller_, this);
+  timeline_->hide();
+
   actions_ = new RunActions(*controller_, *Board, *this);
   // The menu key opens the board's menu wherever the focus is.
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_Menu), this);
   connect(menuKey, &QShortcut::activated, this, [this] { showBoardMenu(QPoint(10, 10)); });
+  retranslate();
 
   setFocusPolicy(Qt::NoFocus);
   // No smaller than the buttons, a third of the bar, and a board of the smallest maze, 7x7 cells.
@@ -112,13 +121,33 @@ TmazeTest::TmazeTest(QWidget* parent) : QWidget(parent), controller_(new RunCont
 
 QPushButton* TmazeTest::makeButton(const char* name, const char* caption, const char* hint,
                                    int left) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), this);
+  auto* button = new QPushButton(this);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(left, 0, kButtonWidth, kBarHeight);
-  button->setToolTip(QString::fromUtf8(hint));
-  button->setProperty("hint", button->toolTip());
+  // Kept untranslated, for each change of language.
+  button->setProperty("captionSource", QByteArray(caption));
+  button->setProperty("hintSource", QByteArray(hint));
   button->setFocusPolicy(Qt::NoFocus);
   return button;
+}
+
+void TmazeTest::retranslate() {
+  setWindowTitle(tr("迷路生成のテスト"));
+  for (QPushButton* button : {Bou, Ana, Kabe}) {
+    button->setText(tr(button->property("captionSource").toByteArray().constData()));
+    button->setProperty("hint", tr(button->property("hintSource").toByteArray().constData()));
+  }
+  updateButtons();
+  hintPace(Sokudo->value());
+}
+
+void TmazeTest::hintPace(int position) {
+  Sokudo->setToolTip(tr("迷路の生成速度（%1）").arg(paceText(position)));
+}
+
+void TmazeTest::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void TmazeTest::updateButtons() {
@@ -133,9 +162,47 @@ void TmazeTest::updateButtons() {
 
 void TmazeTest::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  layOutParts();
+}
+
+void TmazeTest::layOutParts() {
   Sokudo->setGeometry(kSokudoLeft, 0, std::max(width() - kSokudoLeft, 0), kBarHeight);
-  Board->setGeometry(0, kBarHeight, width(), std::max(height() - kBarHeight, 0));
-  controller_->resizeBoard(Board->width(), Board->height());
+  const int panel = explanations_->isVisibleTo(this) ? ExplainPanel::kWidth : 0;
+  const int line = timeline_->isVisibleTo(this) ? Timeline::kHeight : 0;
+  const int boardWidth = std::max(width() - panel, 0);
+  const int boardHeight = std::max(height() - kBarHeight - line, 0);
+  Board->setGeometry(0, kBarHeight, boardWidth, boardHeight);
+  explanations_->setGeometry(boardWidth, kBarHeight, panel, std::max(height() - kBarHeight, 0));
+  timeline_->setGeometry(0, kBarHeight + boardHeight, boardWidth, line);
+  // Showing a panel grows the window by as much, so the board's size and its run stay.
+  if (boardWidth != controller_->boardWidth() || boardHeight != controller_->boardHeight())
+    controller_->resizeBoard(boardWidth, boardHeight);
+}
+
+void TmazeTest::growBy(int width, int height) {
+  if (isFullScreen() || isMaximized()) {
+    layOutParts();
+    return;
+  }
+  resize(this->width() + width, this->height() + height);
+  // A window already at the size asked (the minimum) has no resize to lay it out.
+  layOutParts();
+}
+
+bool TmazeTest::explanationsShown() const { return explanations_->isVisibleTo(this); }
+
+void TmazeTest::setExplanationsShown(bool shown) {
+  if (shown == explanationsShown()) return;
+  explanations_->setVisible(shown);
+  growBy(shown ? ExplainPanel::kWidth : -ExplainPanel::kWidth, 0);
+}
+
+bool TmazeTest::timelineShown() const { return timeline_->isVisibleTo(this); }
+
+void TmazeTest::setTimelineShown(bool shown) {
+  if (shown == timelineShown()) return;
+  timeline_->setVisible(shown);
+  growBy(0, shown ? Timeline::kHeight : -Timeline::kHeight);
 }
 
 void TmazeTest::showSpeedTip(int position) {

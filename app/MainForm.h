@@ -9,6 +9,8 @@ class QScrollBar;
 namespace app {
 
 class BoardView;
+class ExplainPanel;
+class Timeline;
 class RunActions;
 class RunController;
 
@@ -26,15 +28,31 @@ class TmazeTest final : public QWidget {
 
   RunController& controller() { return *controller_; }
 
+  // The explanation beside the board (E) and the timeline under it (T). Each widens or heightens
+  // the window by its own size, so the board keeps its cells and the run on it; a window that
+  // cannot grow (full screen, maximised) gives the room from the board instead, which lays the
+  // board out afresh as a resize does.
+  bool explanationsShown() const;
+  void setExplanationsShown(bool shown);
+  bool timelineShown() const;
+  void setTimelineShown(bool shown);
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // caption and hint are marked for translation, and shown translated.
   QPushButton* makeButton(const char* name, const char* caption, const char* hint, int left);
+  // The window's own texts in the language now shown: its caption, the buttons and their hints.
+  void retranslate();
+  void hintPace(int position);
   // A button whose method does not run on the board's shape is greyed, its hint saying why.
   void updateButtons();
   void showSpeedTip(int position);
   void showBoardMenu(const QPoint& at);
+  void layOutParts();
+  void growBy(int width, int height);
 
   RunController* controller_ = nullptr;
   QPushButton* Bou = nullptr;
@@ -43,6 +61,8 @@ class TmazeTest final : public QWidget {
   QScrollBar* Sokudo = nullptr;
   BoardView* Board = nullptr;
   RunActions* actions_ = nullptr;
+  ExplainPanel* explanations_ = nullptr;
+  Timeline* timeline_ = nullptr;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/MaskDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,7 +33,9 @@ QString& lastFolder() {
 
 QString layOut(RunController& controller, const std::optional<masks::MaskResult>& result,
                const QString& error, QString* note, RunController::MaskSource source) {
-  if (!result) return error.isEmpty() ? QStringLiteral("形を作れませんでした") : error;
+  if (!result)
+    return error.isEmpty() ? QCoreApplication::translate("app::MaskDialogs", "形を作れませんでした")
+                           : error;
   if (note) *note = result->note();
   controller.setMaskLayout(result->mask, std::move(source));
   return {};
@@ -86,10 +89,12 @@ QString layOutTextMask(RunController& controller, const QString& text, QString* 
 }
 
 void askPictureMask(QWidget& window, RunController& controller) {
-  const QString title = QStringLiteral("画像の形");
+  const QString title = QCoreApplication::translate("app::MaskDialogs", "画像の形");
   const QString path = chooseFile(
-      &window, QFileDialog::AcceptOpen, QStringLiteral("迷路の形にする画像を開く"), lastFolder(),
-      QStringLiteral(
+      &window, QFileDialog::AcceptOpen,
+      QCoreApplication::translate("app::MaskDialogs", "迷路の形にする画像を開く"), lastFolder(),
+      QCoreApplication::translate(
+          "app::MaskDialogs",
           "画像 (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.svg *.svgz);;すべてのファイル (*)"));
   if (path.isEmpty()) {
     window.activateWindow();
@@ -99,17 +104,20 @@ void askPictureMask(QWidget& window, RunController& controller) {
   QString note;
   const QString error = layOutPictureMask(controller, path, &note);
   tell(window, title,
-       error.isEmpty() ? error
-                       : QStringLiteral("%1 から形を作れませんでした。\n%2").arg(path, error),
+       error.isEmpty()
+           ? error
+           : QCoreApplication::translate("app::MaskDialogs", "%1 から形を作れませんでした。\n%2")
+                 .arg(path, error),
        note);
 }
 
 void askTextMask(QWidget& window, RunController& controller) {
-  const QString title = QStringLiteral("文字の形");
+  const QString title = QCoreApplication::translate("app::MaskDialogs", "文字の形");
   bool ok = false;
-  const QString text =
-      QInputDialog::getText(&window, title, QStringLiteral("迷路の形にする文字を入れてください："),
-                            QLineEdit::Normal, QString(), &ok);
+  const QString text = QInputDialog::getText(
+      &window, title,
+      QCoreApplication::translate("app::MaskDialogs", "迷路の形にする文字を入れてください："),
+      QLineEdit::Normal, QString(), &ok);
   if (!ok || text.trimmed().isEmpty()) {
     window.activateWindow();
     return;

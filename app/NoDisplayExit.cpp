@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Language.h"
+
 namespace app {
 
 namespace {
@@ -25,9 +27,10 @@ QtMessageHandler passOn = nullptr;
 
 void holdOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    std::fputs(
-        "mazetest: ウィンドウを開くディスプレイがありません (no display to open the window on)\n",
-        stderr);
+    const QString said = common::translate(
+        "app::NoDisplayExit",
+        "mazetest: ウィンドウを開くディスプレイがありません (no display to open the window on)\n");
+    std::fputs(said.toLocal8Bit().constData(), stderr);
     // Not exit(): the half-built application must not be torn down by static destructors.
     std::_Exit(EXIT_FAILURE);
   }

@@ -1,5 +1,6 @@
 #include "app/NumberDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,19 +16,23 @@ NumberInput parseMazeNumber(const QString& text) {
   const maze::NumberReading read = maze::readMazeNumber(text.toStdString());
   switch (read.problem) {
     case maze::NumberProblem::None: break;
-    case maze::NumberProblem::Empty: return {{}, QStringLiteral("迷路番号を入力してください")};
-    case maze::NumberProblem::NotDigits: return {{}, QStringLiteral("数字だけを入力してください")};
+    case maze::NumberProblem::Empty:
+      return {{}, QCoreApplication::translate("app::NumberDialog", "迷路番号を入力してください")};
+    case maze::NumberProblem::NotDigits:
+      return {{}, QCoreApplication::translate("app::NumberDialog", "数字だけを入力してください")};
     case maze::NumberProblem::TooLarge:
-      return {{}, QStringLiteral("迷路番号は 0 から %1 までです").arg(maze::kMaxMazeNumber)};
+      return {{},
+              QCoreApplication::translate("app::NumberDialog", "迷路番号は 0 から %1 までです")
+                  .arg(maze::kMaxMazeNumber)};
   }
   return {read.number, {}};
 }
 
 NumberDialog::NumberDialog(uint64_t current, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("迷路番号を指定"));
+  setWindowTitle(tr("迷路番号を指定"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(
-      QStringLiteral("同じ生成法で作る迷路の番号 (0〜%1):").arg(maze::kMaxMazeNumber), this));
+  layout->addWidget(
+      new QLabel(tr("同じ生成法で作る迷路の番号 (0〜%1):").arg(maze::kMaxMazeNumber), this));
   edit_ = new QLineEdit(QString::number(current), this);
   edit_->setObjectName(QStringLiteral("number"));
   edit_->selectAll();
@@ -41,7 +46,7 @@ NumberDialog::NumberDialog(uint64_t current, QWidget* parent) : QDialog(parent) 
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons_->setObjectName(QStringLiteral("buttons"));
   buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-  buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  buttons_->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
   layout->addWidget(buttons_);
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,6 +1,7 @@
 #include "app/PictureActions.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "app/FileDialogs.h"
+#include "common/Language.h"
 #include "pictures/BoardImage.h"
 #include "pictures/DistanceTint.h"
 #include "pictures/PrintPages.h"
@@ -24,14 +26,20 @@ using pictures::PictureKind;
 namespace {
 
 constexpr SaveChoice kChoices[] = {
-    {"問題 PNG 画像", PictureFormat::Png, PictureKind::Puzzle},
-    {"解答 PNG 画像", PictureFormat::Png, PictureKind::Answer},
-    {"問題 SVG 図", PictureFormat::Svg, PictureKind::Puzzle},
-    {"解答 SVG 図", PictureFormat::Svg, PictureKind::Answer},
-    {"問題と解答 PDF", PictureFormat::Pdf, PictureKind::Puzzle, true},
-    {"問題 PDF", PictureFormat::Pdf, PictureKind::Puzzle},
-    {"解答 PDF", PictureFormat::Pdf, PictureKind::Answer},
-    {"距離の色つき解答 PNG 画像", PictureFormat::Png, PictureKind::Answer, false, true},
+    {QT_TRANSLATE_NOOP("app::PictureActions", "問題 PNG 画像"), PictureFormat::Png,
+     PictureKind::Puzzle},
+    {QT_TRANSLATE_NOOP("app::PictureActions", "解答 PNG 画像"), PictureFormat::Png,
+     PictureKind::Answer},
+    {QT_TRANSLATE_NOOP("app::PictureActions", "問題 SVG 図"), PictureFormat::Svg,
+     PictureKind::Puzzle},
+    {QT_TRANSLATE_NOOP("app::PictureActions", "解答 SVG 図"), PictureFormat::Svg,
+     PictureKind::Answer},
+    {QT_TRANSLATE_NOOP("app::PictureActions", "問題と解答 PDF"), PictureFormat::Pdf,
+     PictureKind::Puzzle, true},
+    {QT_TRANSLATE_NOOP("app::PictureActions", "問題 PDF"), PictureFormat::Pdf, PictureKind::Puzzle},
+    {QT_TRANSLATE_NOOP("app::PictureActions", "解答 PDF"), PictureFormat::Pdf, PictureKind::Answer},
+    {QT_TRANSLATE_NOOP("app::PictureActions", "距離の色つき解答 PNG 画像"), PictureFormat::Png,
+     PictureKind::Answer, false, true},
 };
 
 // The tinted answer is offered beside the plain one, never over it.
@@ -42,7 +50,8 @@ QString nameFor(const MazeView& view, const SaveChoice& choice) {
 }
 
 QString titleOf(const MazeView& view) {
-  return view.method ? QString::fromUtf8(view.method->name) : QStringLiteral("迷路");
+  return view.method ? common::mazeText(view.method->name)
+                     : QCoreApplication::translate("app::PictureActions", "迷路");
 }
 
 // The folder the last picture went to, for as long as the program runs.
@@ -60,7 +69,8 @@ std::span<const SaveChoice> saveChoices() { return kChoices; }
 
 QString saveFilter(const SaveChoice& choice) {
   return QStringLiteral("%1 (*.%2)")
-      .arg(QString::fromUtf8(choice.label), pictures::extensionOf(choice.format));
+      .arg(QCoreApplication::translate("app::PictureActions", choice.label),
+           pictures::extensionOf(choice.format));
 }
 
 const SaveChoice& saveChoiceFor(const QString& filter) {
@@ -82,7 +92,8 @@ void saveBoardPicture(QWidget& window, const MazeView& view) {
   QStringList filters;
   for (const SaveChoice& choice : kChoices) filters << saveFilter(choice);
   const QString folder = safeFolder(lastFolder());
-  QFileDialog dialog(&window, QStringLiteral("迷路の画像を保存"), folder,
+  QFileDialog dialog(&window,
+                     QCoreApplication::translate("app::PictureActions", "迷路の画像を保存"), folder,
                      filters.join(QStringLiteral(";;")));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   keepOutOfKernelFolders(dialog);
@@ -101,18 +112,20 @@ void saveBoardPicture(QWidget& window, const MazeView& view) {
     const QString error =
         saveBoardPictureTo(view, path, saveChoiceFor(dialog.selectedNameFilter()));
     if (!error.isEmpty())
-      QMessageBox::warning(&window, titleOf(view),
-                           QStringLiteral("%1 を保存できませんでした。\n%2").arg(path, error));
+      QMessageBox::warning(
+          &window, titleOf(view),
+          QCoreApplication::translate("app::PictureActions", "%1 を保存できませんでした。\n%2")
+              .arg(path, error));
   }
   window.activateWindow();
 }
 
-void copyBoardPicture(const MazeView& view, bool distances) {
+void copyBoardPicture(const MazeView& view, bool distances, int pitch) {
   // As the board shows it: a square board keeps its cells whatever saved pictures draw.
   MazeView shown = view;
   shown.thinWalls = false;
-  const QImage image = distances ? pictures::tintedAnswerImage(shown)
-                                 : pictures::boardImage(shown, PictureKind::Answer);
+  const QImage image = distances ? pictures::tintedAnswerImage(shown, pitch)
+                                 : pictures::boardImage(shown, PictureKind::Answer, pitch);
   if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
 }
 
@@ -134,7 +147,9 @@ void printBoard(QWidget& window, const MazeView& view) {
   dialog.setMinMax(1, 2);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange);
   if (dialog.exec() == QDialog::Accepted && !printBoardOn(printer, view))
-    QMessageBox::warning(&window, titleOf(view), QStringLiteral("印刷できませんでした。"));
+    QMessageBox::warning(
+        &window, titleOf(view),
+        QCoreApplication::translate("app::PictureActions", "印刷できませんでした。"));
   window.activateWindow();
 }
 

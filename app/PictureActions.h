@@ -37,7 +37,8 @@ QString saveBoardPictureTo(const pictures::MazeView& view, const QString& path,
 void saveBoardPicture(QWidget& window, const pictures::MazeView& view);
 // - the board's picture as it shows it, at its own pitch, onto the clipboard: with the distances
 //   in colour while the board shows them;
-void copyBoardPicture(const pictures::MazeView& view, bool distances = false);
+void copyBoardPicture(const pictures::MazeView& view, bool distances = false,
+                      int pitch = pictures::BoardLayout::kPitch);
 // - the print dialog, then the puzzle and the answer on two pages; a box when printing fails.
 void printBoard(QWidget& window, const pictures::MazeView& view);
 // The printing after the dialog; false when the printer cannot be painted on.

@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,6 +25,7 @@
 
 #include "app/BookletDialog.h"
 #include "app/RunController.h"
+#include "common/Language.h"
 #include "maze/Ends.h"
 #include "maze/Hardest.h"
 
@@ -36,19 +39,22 @@ struct EndsRow {
   const char* text;
   maze::EndsChoice choice;
 };
-constexpr EndsRow kEnds[] = {{"角から角", maze::EndsChoice::Corners},
-                             {"いちばん遠い二部屋", maze::EndsChoice::Farthest},
-                             {"外周の二部屋（乱数で）", maze::EndsChoice::Border},
-                             {"部屋を指定…", maze::EndsChoice::Given}};
+constexpr EndsRow kEnds[] = {
+    {QT_TRANSLATE_NOOP("app::PuzzleActions", "角から角"), maze::EndsChoice::Corners},
+    {QT_TRANSLATE_NOOP("app::PuzzleActions", "いちばん遠い二部屋"), maze::EndsChoice::Farthest},
+    {QT_TRANSLATE_NOOP("app::PuzzleActions", "外周の二部屋（乱数で）"), maze::EndsChoice::Border},
+    {QT_TRANSLATE_NOOP("app::PuzzleActions", "部屋を指定…"), maze::EndsChoice::Given}};
 
-const QString kNextMaze = QStringLiteral("次に作る迷路から使われます");
+QString nextMazeText() {
+  return QCoreApplication::translate("app::PuzzleActions", "次に作る迷路から使われます");
+}
 
 // Two rooms by column and row; OK only while they are two rooms of the board. Its parts are
 // named startX, startY, goalX, goalY, reason and buttons.
 class EndsDialog final : public QDialog {
  public:
   EndsDialog(const RunController& controller, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("入口と出口の部屋"));
+    setWindowTitle(QCoreApplication::translate("app::PuzzleActions", "入口と出口の部屋"));
     const maze::PuzzleOptions& p = controller.puzzle();
     const maze::Run& run = controller.run();
     auto* form = new QFormLayout;
@@ -61,19 +67,23 @@ class EndsDialog final : public QDialog {
       x->setValue(at.x);
       y->setValue(at.y);
       auto* row = new QHBoxLayout;
-      row->addWidget(new QLabel(QStringLiteral("列"), this));
+      row->addWidget(new QLabel(QCoreApplication::translate("app::PuzzleActions", "列"), this));
       row->addWidget(x);
-      row->addWidget(new QLabel(QStringLiteral("行"), this));
+      row->addWidget(new QLabel(QCoreApplication::translate("app::PuzzleActions", "行"), this));
       row->addWidget(y);
       return row;
     };
-    form->addRow(QStringLiteral("入口 (S)"), pair("start", p.start, startX_, startY_));
-    form->addRow(QStringLiteral("出口 (G)"), pair("goal", p.goal, goalX_, goalY_));
+    form->addRow(QCoreApplication::translate("app::PuzzleActions", "入口 (S)"),
+                 pair("start", p.start, startX_, startY_));
+    form->addRow(QCoreApplication::translate("app::PuzzleActions", "出口 (G)"),
+                 pair("goal", p.goal, goalX_, goalY_));
     auto* hint = new QLabel(
         run.layout().shape() == maze::Shape::Circle
-            ? QStringLiteral(
+            ? QCoreApplication::translate(
+                  "app::PuzzleActions",
                   "円では、列は輪の中の位置（上から時計回りに 0 から）、行は輪（中心が 0）です。")
-            : QStringLiteral("部屋の列と行を左上の部屋を 0 として数えます。"),
+            : QCoreApplication::translate("app::PuzzleActions",
+                                          "部屋の列と行を左上の部屋を 0 として数えます。"),
         this);
     hint->setWordWrap(true);
     reason_ = new QLabel(this);
@@ -102,13 +112,14 @@ class EndsDialog final : public QDialog {
     QString reason;
     const int32_t inset = run.method() ? run.method()->ends.inset : 1;
     if (!run.grid().hasCells())
-      reason = QStringLiteral("盤がありません");
+      reason = QCoreApplication::translate("app::PuzzleActions", "盤がありません");
     else if (start() == goal())
-      reason = QStringLiteral("入口と出口は別の部屋にしてください");
+      reason =
+          QCoreApplication::translate("app::PuzzleActions", "入口と出口は別の部屋にしてください");
     else if (!maze::roomCellAt(run.grid(), run.layout(), inset, start()))
-      reason = QStringLiteral("入口の部屋がこの盤にありません");
+      reason = QCoreApplication::translate("app::PuzzleActions", "入口の部屋がこの盤にありません");
     else if (!maze::roomCellAt(run.grid(), run.layout(), inset, goal()))
-      reason = QStringLiteral("出口の部屋がこの盤にありません");
+      reason = QCoreApplication::translate("app::PuzzleActions", "出口の部屋がこの盤にありません");
     reason_->setText(reason);
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(reason.isEmpty());
   }
@@ -130,13 +141,13 @@ PuzzleActions::PuzzleActions(RunController& controller, QWidget& window, QMenu& 
   addBraid(menu);
   addEnds(menu);
   addSolvers(menu);
-  hardest_ = menu.addAction(QStringLiteral("難しい迷路を探す…"));
+  hardest_ = menu.addAction(QString());
   hardest_->setObjectName(QStringLiteral("findHardest"));
   connect(hardest_, &QAction::triggered, this, [this] {
     findHardestMaze(window_, controller_);
     update();
   });
-  booklet_ = menu.addAction(QStringLiteral("問題集を作る…"));
+  booklet_ = menu.addAction(QString());
   booklet_->setObjectName(QStringLiteral("makeBooklet"));
   connect(booklet_, &QAction::triggered, this, [this] {
     const maze::Method* method = controller_.run().method();
@@ -146,20 +157,47 @@ PuzzleActions::PuzzleActions(RunController& controller, QWidget& window, QMenu& 
     window_.activateWindow();
   });
   connect(&controller_, &RunController::changed, this, &PuzzleActions::update);
+  retranslate();
   update();
 }
 
+bool PuzzleActions::event(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  return QObject::event(event);
+}
+
+void PuzzleActions::retranslate() {
+  hardest_->setText(tr("難しい迷路を探す…"));
+  booklet_->setText(tr("問題集を作る…"));
+  braid_->setTitle(tr("行き止まりを減らす"));
+  for (size_t i = 0; i < braidActions_.size(); ++i) {
+    QString text = QStringLiteral("%1 %").arg(kBraidShares[i]);
+    if (kBraidShares[i] == 0) text += tr("（ループのない迷路）");
+    braidActions_[i]->setText(text);
+  }
+  ends_->setTitle(tr("入口と出口"));
+  for (size_t i = 0; i < endsActions_.size(); ++i) endsActions_[i]->setText(tr(kEnds[i].text));
+  openings_->setText(tr("外壁に出入口（S と G の印）"));
+  solvers_->setTitle(tr("解き方"));
+  solverActions_.front()->setText(tr("おまかせ（ループがなければ深さ優先、あれば幅優先）"));
+  for (size_t i = 1; i < solverActions_.size(); ++i) {
+    const maze::SolverKind& kind = maze::solvers()[i - 1];
+    solverActions_[i]->setText(common::nameWithEnglish(kind.name, kind.english));
+  }
+  const QString nextMaze = nextMazeText();
+  for (const auto* actions : {&braidActions_, &endsActions_, &solverActions_})
+    for (QAction* action : *actions) action->setToolTip(nextMaze);
+  openings_->setToolTip(nextMaze);
+}
+
 void PuzzleActions::addBraid(QMenu& menu) {
-  braid_ = menu.addMenu(QStringLiteral("行き止まりを減らす"));
+  braid_ = menu.addMenu(QString());
   braid_->setObjectName(QStringLiteral("braidMenu"));
   braid_->setToolTipsVisible(true);
   auto* group = new QActionGroup(braid_);
   for (const int share : kBraidShares) {
-    QString text = QStringLiteral("%1 %").arg(share);
-    if (share == 0) text += QStringLiteral("（ループのない迷路）");
-    QAction* action = braid_->addAction(text);
+    QAction* action = braid_->addAction(QString());
     action->setCheckable(true);
-    action->setToolTip(kNextMaze);
     group->addAction(action);
     connect(action, &QAction::triggered, this, [this, share] {
       maze::PuzzleOptions options = controller_.puzzle();
@@ -171,14 +209,13 @@ void PuzzleActions::addBraid(QMenu& menu) {
 }
 
 void PuzzleActions::addEnds(QMenu& menu) {
-  ends_ = menu.addMenu(QStringLiteral("入口と出口"));
+  ends_ = menu.addMenu(QString());
   ends_->setObjectName(QStringLiteral("endsMenu"));
   ends_->setToolTipsVisible(true);
   auto* group = new QActionGroup(ends_);
   for (const EndsRow& row : kEnds) {
-    QAction* action = ends_->addAction(QString::fromUtf8(row.text));
+    QAction* action = ends_->addAction(QString());
     action->setCheckable(true);
-    action->setToolTip(kNextMaze);
     group->addAction(action);
     connect(action, &QAction::triggered, this, [this, choice = row.choice] {
       if (choice == maze::EndsChoice::Given) {
@@ -192,9 +229,8 @@ void PuzzleActions::addEnds(QMenu& menu) {
     endsActions_.push_back(action);
   }
   ends_->addSeparator();
-  openings_ = ends_->addAction(QStringLiteral("外壁に出入口（S と G の印）"));
+  openings_ = ends_->addAction(QString());
   openings_->setCheckable(true);
-  openings_->setToolTip(kNextMaze);
   connect(openings_, &QAction::triggered, this, [this](bool on) {
     maze::PuzzleOptions options = controller_.puzzle();
     options.openings = on;
@@ -203,24 +239,20 @@ void PuzzleActions::addEnds(QMenu& menu) {
 }
 
 void PuzzleActions::addSolvers(QMenu& menu) {
-  solvers_ = menu.addMenu(QStringLiteral("解き方"));
+  solvers_ = menu.addMenu(QString());
   solvers_->setObjectName(QStringLiteral("solverMenu"));
   solvers_->setToolTipsVisible(true);
   auto* group = new QActionGroup(solvers_);
-  const auto add = [&](const QString& text, const maze::SolverKind* solver) {
-    QAction* action = solvers_->addAction(text);
+  const auto add = [&](const maze::SolverKind* solver) {
+    QAction* action = solvers_->addAction(QString());
     action->setCheckable(true);
-    action->setToolTip(kNextMaze);
     group->addAction(action);
     connect(action, &QAction::triggered, this, [this, solver] { controller_.setSolver(solver); });
     solverActions_.push_back(action);
   };
-  add(QStringLiteral("おまかせ（ループがなければ深さ優先、あれば幅優先）"), nullptr);
+  add(nullptr);
   solvers_->addSeparator();
-  for (const maze::SolverKind& kind : maze::solvers())
-    add(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kind.name),
-                                      QString::fromUtf8(kind.english)),
-        &kind);
+  for (const maze::SolverKind& kind : maze::solvers()) add(&kind);
 }
 
 void PuzzleActions::askGivenEnds() {
@@ -258,10 +290,12 @@ void findHardestMaze(QWidget& window, RunController& controller) {
   if (!method) return;
   bool ok = false;
   const int count = QInputDialog::getInt(
-      &window, QStringLiteral("難しい迷路を探す"),
-      QStringLiteral("%1で、いくつの迷路番号から選びますか。\n"
-                     "経路がいちばん長いもの（同じなら行き止まりの少ないもの）を盤に出します。")
-          .arg(QString::fromUtf8(method->name)),
+      &window, QCoreApplication::translate("app::PuzzleActions", "難しい迷路を探す"),
+      QCoreApplication::translate(
+          "app::PuzzleActions",
+          "%1で、いくつの迷路番号から選びますか。\n"
+          "経路がいちばん長いもの（同じなら行き止まりの少ないもの）を盤に出します。")
+          .arg(common::mazeText(method->name)),
       100, 2, 100000, 10, &ok);
   window.activateWindow();
   if (!ok) return;
@@ -270,10 +304,11 @@ void findHardestMaze(QWidget& window, RunController& controller) {
   const maze::HardestRequest request{method, controller.run().layout(), controller.puzzle(), first,
                                      count};
 
-  QProgressDialog progress(QStringLiteral("難しい迷路を探しています…"),
-                           QStringLiteral("キャンセル"), 0, count, &window);
+  QProgressDialog progress(
+      QCoreApplication::translate("app::PuzzleActions", "難しい迷路を探しています…"),
+      QCoreApplication::translate("app::PuzzleActions", "キャンセル"), 0, count, &window);
   progress.setObjectName(QStringLiteral("hardestProgress"));
-  progress.setWindowTitle(QStringLiteral("難しい迷路を探す"));
+  progress.setWindowTitle(QCoreApplication::translate("app::PuzzleActions", "難しい迷路を探す"));
   progress.setWindowModality(Qt::ApplicationModal);
   progress.setMinimumDuration(0);
   progress.setAutoClose(false);
@@ -310,16 +345,20 @@ void findHardestMaze(QWidget& window, RunController& controller) {
   progress.close();
   window.activateWindow();
   if (failure) {
-    QMessageBox::warning(&window, QStringLiteral("難しい迷路を探す"),
-                         QStringLiteral("探せませんでした（メモリが足りません）。"));
+    QMessageBox::warning(&window,
+                         QCoreApplication::translate("app::PuzzleActions", "難しい迷路を探す"),
+                         QCoreApplication::translate("app::PuzzleActions",
+                                                     "探せませんでした（メモリが足りません）。"));
     return;
   }
   if (cancelled || !found.complete) return;
   controller.startNumbered(*method, found.number);
   QMessageBox::information(
-      &window, QStringLiteral("難しい迷路を探す"),
-      QStringLiteral("迷路番号 %1 から %2 までの %3 個で、いちばん難しいのは迷路番号 %4 です。\n"
-                     "経路 %5 マス、行き止まり %6。")
+      &window, QCoreApplication::translate("app::PuzzleActions", "難しい迷路を探す"),
+      QCoreApplication::translate(
+          "app::PuzzleActions",
+          "迷路番号 %1 から %2 までの %3 個で、いちばん難しいのは迷路番号 %4 です。\n"
+          "経路 %5 マス、行き止まり %6。")
           .arg(first)
           .arg(first + static_cast<uint64_t>(count) - 1)
           .arg(count)

@@ -31,7 +31,12 @@ class PuzzleActions final : public QObject {
   // The checks and enabled states, from the controller.
   void update();
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
+  // Every text, in the language now shown; again at each change of language.
+  void retranslate();
   void addBraid(QMenu& menu);
   void addEnds(QMenu& menu);
   void addSolvers(QMenu& menu);

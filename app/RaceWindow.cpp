@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include "app/BoardView.h"
 #include "app/MainForm.h"
 #include "app/NumberDialog.h"
+#include "common/Language.h"
 #include "maze/Random.h"
 #include "pictures/BoardPainter.h"
 
@@ -71,15 +73,16 @@ int positionOf(const RunController& main) {
   return found == kSpeeds.end() ? 20 : static_cast<int>(found - kSpeeds.begin());
 }
 
+// text is marked with QT_TRANSLATE_NOOP in the window's context.
 QLabel* caption(const char* text, QWidget* parent) {
-  return new QLabel(QString::fromUtf8(text), parent);
+  return new QLabel(QCoreApplication::translate("app::RaceWindow", text), parent);
 }
 
 }  // namespace
 
 RaceWindow::RaceWindow(const RunController& main, QWidget* parent)
     : QWidget(parent, Qt::Window), layout_(main.run().layout()), puzzle_(main.puzzle()) {
-  setWindowTitle(QStringLiteral("並べて比べる"));
+  setWindowTitle(tr("並べて比べる"));
   setAttribute(Qt::WA_DeleteOnClose);
   const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
   const QSize available = screen ? screen->availableGeometry().size() : QSize(1024, 768);
@@ -89,15 +92,15 @@ RaceWindow::RaceWindow(const RunController& main, QWidget* parent)
 
   modeBox_ = new QComboBox(this);
   modeBox_->setObjectName(QStringLiteral("mode"));
-  modeBox_->addItems({QStringLiteral("生成法"), QStringLiteral("解き方")});
+  modeBox_->addItems({tr("生成法"), tr("解き方")});
   count_ = new QSpinBox(this);
   count_->setObjectName(QStringLiteral("count"));
   count_->setRange(kMinBoards, kMaxBoards);
   count_->setValue(kMaxBoards);
-  methodLabel_ = caption("迷路の生成法", this);
+  methodLabel_ = caption(QT_TRANSLATE_NOOP("app::RaceWindow", "迷路の生成法"), this);
   method_ = new QComboBox(this);
   method_->setObjectName(QStringLiteral("method"));
-  for (const maze::Method* m : methods_) method_->addItem(QString::fromUtf8(m->name));
+  for (const maze::Method* m : methods_) method_->addItem(common::mazeText(m->name));
   const auto mainMethod = std::find(methods_.begin(), methods_.end(), main.run().method());
   if (mainMethod != methods_.end())
     method_->setCurrentIndex(static_cast<int>(mainMethod - methods_.begin()));
@@ -106,25 +109,25 @@ RaceWindow::RaceWindow(const RunController& main, QWidget* parent)
   maze::SeedSource fresh;
   number_->setText(
       QString::number(main.run().hasRun() ? main.run().number() : maze::freshMazeNumber(fresh)));
-  start_ = new QPushButton(QStringLiteral("スタート"), this);
+  start_ = new QPushButton(tr("スタート"), this);
   start_->setObjectName(QStringLiteral("start"));
   // A click leaves the keys to the race, not to the button.
   start_->setFocusPolicy(Qt::TabFocus);
 
   auto* top = new QHBoxLayout;
-  top->addWidget(caption("比べるもの", this));
+  top->addWidget(caption(QT_TRANSLATE_NOOP("app::RaceWindow", "比べるもの"), this));
   top->addWidget(modeBox_);
-  top->addWidget(caption("盤の数", this));
+  top->addWidget(caption(QT_TRANSLATE_NOOP("app::RaceWindow", "盤の数"), this));
   top->addWidget(count_);
   top->addWidget(methodLabel_);
   top->addWidget(method_);
-  top->addWidget(caption("迷路番号", this));
+  top->addWidget(caption(QT_TRANSLATE_NOOP("app::RaceWindow", "迷路番号"), this));
   top->addWidget(number_);
   top->addStretch();
   top->addWidget(start_);
 
   auto* choices = new QHBoxLayout;
-  choices->addWidget(caption("各盤", this));
+  choices->addWidget(caption(QT_TRANSLATE_NOOP("app::RaceWindow", "各盤"), this));
   for (int i = 0; i < kMaxBoards; ++i) {
     auto* box = new QComboBox(this);
     box->setObjectName(QStringLiteral("choice%1").arg(i));
@@ -139,11 +142,11 @@ RaceWindow::RaceWindow(const RunController& main, QWidget* parent)
   speed_->setSingleStep(1);
   speed_->setPageStep(1);
   speed_->setFocusPolicy(Qt::NoFocus);
-  speed_->setToolTip(QStringLiteral("比べる速さ"));
+  speed_->setToolTip(tr("比べる速さ"));
   speed_->setMinimumWidth(240);
   speedText_ = new QLabel(this);
   auto* pace = new QHBoxLayout;
-  pace->addWidget(caption("速さ", this));
+  pace->addWidget(caption(QT_TRANSLATE_NOOP("app::RaceWindow", "速さ"), this));
   pace->addWidget(speed_, 1);
   pace->addWidget(speedText_);
   speedText_->setMinimumWidth(speedText_->fontMetrics().horizontalAdvance(speedTip(30)) + 8);
@@ -225,9 +228,9 @@ void RaceWindow::setMode(int index) {
     QComboBox* box = choices_[i];
     box->clear();
     if (solvers) {
-      for (const maze::SolverKind& s : maze::solvers()) box->addItem(QString::fromUtf8(s.name));
+      for (const maze::SolverKind& s : maze::solvers()) box->addItem(common::mazeText(s.name));
     } else {
-      for (const maze::Method* m : methods_) box->addItem(QString::fromUtf8(m->name));
+      for (const maze::Method* m : methods_) box->addItem(common::mazeText(m->name));
     }
     // Different ones on every board while the table has enough of them.
     if (box->count() > 0) box->setCurrentIndex(static_cast<int>(i) % box->count());
@@ -289,7 +292,7 @@ void RaceWindow::addBoard(size_t index, const maze::Method& method, const maze::
   Board b;
   b.timer = std::make_unique<SilentTimer>();
   b.controller = std::make_unique<RunController>(nullptr, b.timer.get());
-  b.name = QString::fromUtf8(solver ? solver->name : method.name);
+  b.name = common::mazeText(solver ? solver->name : method.name);
   b.cell = new QWidget(field_);
   auto* view = new BoardView(*b.controller, b.cell);
   view->setObjectName(QStringLiteral("board%1").arg(index));
@@ -452,16 +455,15 @@ void RaceWindow::showStanding() {
     const maze::Run& run = c.run();
     // Every board that can go on shows whether the race is paused; a finished one just stands.
     if (run.canForward() && c.paused() != paused_) c.pauseOrResume();
-    QString line = QStringLiteral("%1 手").arg(steps(i));
+    QString line = tr("%1 手").arg(steps(i));
     if (raceMode_ == Mode::Solvers)
-      line += QStringLiteral(" · 訪れた%1 %2")
-                  .arg(square ? QStringLiteral("マス") : QStringLiteral("部屋"))
-                  .arg(run.solveReport().visited);
+      line +=
+          tr(" · 訪れた%1 %2").arg(square ? tr("マス") : tr("部屋")).arg(run.solveReport().visited);
     if (const int p = place(i); p > 0)
-      line += QStringLiteral(" · %1位").arg(p);
+      line += tr(" · %1位").arg(p);
     else if (run.finished() && raceMode_ == Mode::Solvers)
-      line += QStringLiteral(" · ゴールに着けず");
-    if (!run.hasRun()) line = QStringLiteral("この盤では作れません");
+      line += tr(" · ゴールに着けず");
+    if (!run.hasRun()) line = tr("この盤では作れません");
     b.label->setText(b.name + QLatin1Char('\n') + line);
   }
 }

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScrollBar>
@@ -16,6 +18,8 @@
 #include "app/BoardView.h"
 #include "app/CompareDialog.h"
 #include "app/GridSizeDialog.h"
+#include "app/LanguageMenu.h"
+#include "app/MainForm.h"
 #include "app/MaskDialogs.h"
 #include "app/NumberDialog.h"
 #include "app/PictureActions.h"
@@ -23,6 +27,7 @@
 #include "app/RaceWindow.h"
 #include "app/RunController.h"
 #include "app/StatsDialog.h"
+#include "common/Language.h"
 #include "maze/Method.h"
 #include "pictures/PrintPages.h"
 
@@ -102,60 +107,104 @@ void copyNumber(Target& t) {
 }
 
 const Row kRows[] = {
-    {"一時停止／再開", Qt::Key_Space, false, false, canForward,
-     [](Target& t) { t.controller.pauseOrResume(); }},
-    {"1手進める", Qt::Key_Right, true, false, canForward,
+    {QT_TRANSLATE_NOOP("app::RunActions", "一時停止／再開"), Qt::Key_Space, false, false,
+     canForward, [](Target& t) { t.controller.pauseOrResume(); }},
+    {QT_TRANSLATE_NOOP("app::RunActions", "1手進める"), Qt::Key_Right, true, false, canForward,
      [](Target& t) { t.controller.forward(); }},
-    {"1手戻す", Qt::Key_Left, true, false, canBack, [](Target& t) { t.controller.back(); }},
-    {"最初に戻る", Qt::Key_Home, false, false, canBack, [](Target& t) { t.controller.home(); }},
-    {"最後まで進める", Qt::Key_End, false, false, canForward,
+    {QT_TRANSLATE_NOOP("app::RunActions", "1手戻す"), Qt::Key_Left, true, false, canBack,
+     [](Target& t) { t.controller.back(); }},
+    {QT_TRANSLATE_NOOP("app::RunActions", "最初に戻る"), Qt::Key_Home, false, false, canBack,
+     [](Target& t) { t.controller.home(); }},
+    {QT_TRANSLATE_NOOP("app::RunActions", "最後まで進める"), Qt::Key_End, false, false, canForward,
      [](Target& t) { t.controller.end(); }},
-    {"もう一度再生", Qt::Key_R, false, true, hasRun, [](Target& t) { t.controller.replay(); }},
-    {"迷路番号を指定…", Qt::Key_N, false, false, hasRun,
+    {QT_TRANSLATE_NOOP("app::RunActions", "もう一度再生"), Qt::Key_R, false, true, hasRun,
+     [](Target& t) { t.controller.replay(); }},
+    {QT_TRANSLATE_NOOP("app::RunActions", "迷路番号を指定…"), Qt::Key_N, false, false, hasRun,
      [](Target& t) { askMazeNumber(t.window, t.controller); }},
-    {"迷路番号をコピー", QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_C), false, false, hasRun,
-     copyNumber},
-    {"探索を見せる", Qt::Key_S, false, true, always,
+    {QT_TRANSLATE_NOOP("app::RunActions", "迷路番号をコピー"),
+     QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_C), false, false, hasRun, copyNumber},
+    {QT_TRANSLATE_NOOP("app::RunActions", "探索を見せる"), Qt::Key_S, false, true, always,
      [](Target& t) { t.controller.toggleWatchSearch(); },
      [](const Target& t) { return t.controller.watchesSearch(); }},
-    {"距離を色で見る", Qt::Key_D, false, false, finished,
+    {QT_TRANSLATE_NOOP("app::RunActions", "距離を色で見る"), Qt::Key_D, false, false, finished,
      [](Target& t) { t.board.toggleDistances(); },
      [](const Target& t) { return t.board.distancesShown(); }},
-    {"迷路の統計", Qt::Key_I, false, false, finished,
+    {QT_TRANSLATE_NOOP("app::RunActions", "迷路の統計"), Qt::Key_I, false, false, finished,
      [](Target& t) { showStatistics(t.window, t.controller); }},
-    {"生成法を比べる…", Qt::Key_C, false, false, hasGrid,
+    {QT_TRANSLATE_NOOP("app::RunActions", "生成法を比べる…"), Qt::Key_C, false, false, hasGrid,
      [](Target& t) { compareMethods(t.window, t.controller); }},
-    {"並べて比べる…", Qt::Key_V, false, false, hasGrid,
+    {QT_TRANSLATE_NOOP("app::RunActions", "並べて比べる…"), Qt::Key_V, false, false, hasGrid,
      [](Target& t) { showRaceWindow(t.window, t.controller); }},
-    {"画像を保存…", QKeyCombination(Qt::CTRL, Qt::Key_S), false, true, finished,
-     [](Target& t) { saveBoardPicture(t.window, t.controller.view()); }},
-    {"コピー", QKeyCombination(Qt::CTRL, Qt::Key_C), false, false, finished,
-     [](Target& t) { copyBoardPicture(t.controller.view(), t.board.distancesShown()); }},
-    {"印刷…", QKeyCombination(Qt::CTRL, Qt::Key_P), false, false, finished,
-     [](Target& t) { printBoard(t.window, t.controller.view()); }},
-    {"動画を保存…", QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_S), false, false, finished,
+    {QT_TRANSLATE_NOOP("app::RunActions", "画像を保存…"), QKeyCombination(Qt::CTRL, Qt::Key_S),
+     false, true, finished, [](Target& t) { saveBoardPicture(t.window, t.controller.view()); }},
+    {QT_TRANSLATE_NOOP("app::RunActions", "コピー"), QKeyCombination(Qt::CTRL, Qt::Key_C), false,
+     false, finished,
+     [](Target& t) {
+       // Zoomed in or out, the square board's cells as large as it shows them.
+       const bool square = t.controller.shape() == maze::Shape::Square;
+       copyBoardPicture(t.controller.view(), t.board.distancesShown(),
+                        square ? t.controller.cellSize() : pictures::BoardLayout::kPitch);
+     }},
+    {QT_TRANSLATE_NOOP("app::RunActions", "印刷…"), QKeyCombination(Qt::CTRL, Qt::Key_P), false,
+     false, finished, [](Target& t) { printBoard(t.window, t.controller.view()); }},
+    {QT_TRANSLATE_NOOP("app::RunActions", "動画を保存…"),
+     QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_S), false, false, finished,
      [](Target& t) { saveAnimation(t.window, t.controller); }},
-    {"棒倒し法で作る", Qt::Key_1, false, false, canStartDesigned<0>, startDesigned<0>, nullptr,
-     "キーで操作"},
-    {"穴掘り法で作る", Qt::Key_2, false, false, canStartDesigned<1>, startDesigned<1>, nullptr,
-     "キーで操作"},
-    {"壁伸し法で作る", Qt::Key_3, false, false, canStartDesigned<2>, startDesigned<2>, nullptr,
-     "キーで操作"},
-    {"速く", Qt::Key_Plus, true, true, always, [](Target& t) { changeSpeed(t, -1); }, nullptr,
-     "キーで操作"},
-    {"遅く", Qt::Key_Minus, true, false, always, [](Target& t) { changeSpeed(t, 1); }, nullptr,
-     "キーで操作"},
-    {"拡大", QKeyCombination(Qt::CTRL, Qt::Key_Plus), false, false, always,
-     [](Target& t) { zoom(t, 1); }, nullptr, "表示"},
-    {"縮小", QKeyCombination(Qt::CTRL, Qt::Key_Minus), false, false, always,
-     [](Target& t) { zoom(t, -1); }, nullptr, "表示"},
-    {"元の大きさ (1 マス 10 画素)", QKeyCombination(Qt::CTRL, Qt::Key_0), false, false, always,
-     [](Target& t) { t.controller.setCellSize(pictures::BoardLayout::kPitch); }, nullptr, "表示"},
-    {"グリッドの大きさ…", QKeyCombination(Qt::CTRL, Qt::Key_G), false, true, squareBoard,
-     [](Target& t) { askGridSize(t.window, t.controller); }, nullptr, "表示"},
-    {"全画面", Qt::Key_F11, false, false, always, toggleFullScreen,
-     [](const Target& t) { return t.window.isFullScreen(); }, "表示"},
+    {QT_TRANSLATE_NOOP("app::RunActions", "棒倒し法で作る"), Qt::Key_1, false, false,
+     canStartDesigned<0>, startDesigned<0>, nullptr,
+     QT_TRANSLATE_NOOP("app::RunActions", "キーで操作")},
+    {QT_TRANSLATE_NOOP("app::RunActions", "穴掘り法で作る"), Qt::Key_2, false, false,
+     canStartDesigned<1>, startDesigned<1>, nullptr,
+     QT_TRANSLATE_NOOP("app::RunActions", "キーで操作")},
+    {QT_TRANSLATE_NOOP("app::RunActions", "壁伸し法で作る"), Qt::Key_3, false, false,
+     canStartDesigned<2>, startDesigned<2>, nullptr,
+     QT_TRANSLATE_NOOP("app::RunActions", "キーで操作")},
+    {QT_TRANSLATE_NOOP("app::RunActions", "速く"), Qt::Key_Plus, true, true, always,
+     [](Target& t) { changeSpeed(t, -1); }, nullptr,
+     QT_TRANSLATE_NOOP("app::RunActions", "キーで操作")},
+    {QT_TRANSLATE_NOOP("app::RunActions", "遅く"), Qt::Key_Minus, true, false, always,
+     [](Target& t) { changeSpeed(t, 1); }, nullptr,
+     QT_TRANSLATE_NOOP("app::RunActions", "キーで操作")},
+    {QT_TRANSLATE_NOOP("app::RunActions", "拡大"), QKeyCombination(Qt::CTRL, Qt::Key_Plus), false,
+     false, always, [](Target& t) { zoom(t, 1); }, nullptr,
+     QT_TRANSLATE_NOOP("app::RunActions", "表示")},
+    {QT_TRANSLATE_NOOP("app::RunActions", "縮小"), QKeyCombination(Qt::CTRL, Qt::Key_Minus), false,
+     false, always, [](Target& t) { zoom(t, -1); }, nullptr,
+     QT_TRANSLATE_NOOP("app::RunActions", "表示")},
+    {QT_TRANSLATE_NOOP("app::RunActions", "元の大きさ (1 マス 10 画素)"),
+     QKeyCombination(Qt::CTRL, Qt::Key_0), false, false, always,
+     [](Target& t) { t.controller.setCellSize(pictures::BoardLayout::kPitch); }, nullptr,
+     QT_TRANSLATE_NOOP("app::RunActions", "表示")},
+    {QT_TRANSLATE_NOOP("app::RunActions", "グリッドの大きさ…"),
+     QKeyCombination(Qt::CTRL, Qt::Key_G), false, true, squareBoard,
+     [](Target& t) { askGridSize(t.window, t.controller); }, nullptr,
+     QT_TRANSLATE_NOOP("app::RunActions", "表示")},
+    {QT_TRANSLATE_NOOP("app::RunActions", "全画面"), Qt::Key_F11, false, false, always,
+     toggleFullScreen, [](const Target& t) { return t.window.isFullScreen(); },
+     QT_TRANSLATE_NOOP("app::RunActions", "表示")},
+    {QT_TRANSLATE_NOOP("app::RunActions", "解説"), Qt::Key_E, false, true, always,
+     [](Target& t) {
+       if (auto* w = qobject_cast<TmazeTest*>(&t.window))
+         w->setExplanationsShown(!w->explanationsShown());
+     },
+     [](const Target& t) {
+       const auto* w = qobject_cast<const TmazeTest*>(&t.window);
+       return w && w->explanationsShown();
+     },
+     QT_TRANSLATE_NOOP("app::RunActions", "表示")},
+    {QT_TRANSLATE_NOOP("app::RunActions", "タイムライン"), Qt::Key_T, false, false, always,
+     [](Target& t) {
+       if (auto* w = qobject_cast<TmazeTest*>(&t.window)) w->setTimelineShown(!w->timelineShown());
+     },
+     [](const Target& t) {
+       const auto* w = qobject_cast<const TmazeTest*>(&t.window);
+       return w && w->timelineShown();
+     },
+     QT_TRANSLATE_NOOP("app::RunActions", "表示")},
 };
+
+// The submenu of the rows that change how the board is shown, where the language goes too.
+constexpr const char* kViewMenu = QT_TRANSLATE_NOOP("app::RunActions", "表示");
 
 // The first rows of the method table have their own buttons.
 constexpr size_t kButtonMethods = 3;
@@ -165,10 +214,11 @@ struct ShapeRow {
   maze::Shape shape;
 };
 // The shapes the board fits to its size; a picture's or a text's shape comes after them.
-constexpr ShapeRow kShapes[] = {{"四角", maze::Shape::Square},
-                                {"六角形", maze::Shape::Hex},
-                                {"三角形", maze::Shape::Triangle},
-                                {"円", maze::Shape::Circle}};
+constexpr ShapeRow kShapes[] = {
+    {QT_TRANSLATE_NOOP("app::RunActions", "四角"), maze::Shape::Square},
+    {QT_TRANSLATE_NOOP("app::RunActions", "六角形"), maze::Shape::Hex},
+    {QT_TRANSLATE_NOOP("app::RunActions", "三角形"), maze::Shape::Triangle},
+    {QT_TRANSLATE_NOOP("app::RunActions", "円"), maze::Shape::Circle}};
 
 // The methods that sweep a square board's rows and columns, and those made of its cells.
 constexpr const char* kRowMethods[] = {"eller", "binary-tree", "sidewinder", "division"};
@@ -184,46 +234,51 @@ QString unavailableReason(const maze::Method& method, maze::Shape shape) {
   };
   if (method.worksOn(maze::Shape::Square)) {
     if (anyOf(kRowMethods))
-      return QStringLiteral("この方法は四角の盤でしか使えません（行と列が要ります）");
+      return QCoreApplication::translate("app::RunActions",
+                                         "この方法は四角の盤でしか使えません（行と列が要ります）");
     if (anyOf(kCellMethods))
-      return QStringLiteral("この方法は四角の盤でしか使えません（マス目の格子の上で作ります）");
-    return QStringLiteral("この方法は四角の盤でしか使えません");
+      return QCoreApplication::translate(
+          "app::RunActions", "この方法は四角の盤でしか使えません（マス目の格子の上で作ります）");
+    return QCoreApplication::translate("app::RunActions", "この方法は四角の盤でしか使えません");
   }
-  return QStringLiteral("この方法はこの形の盤では使えません");
+  return QCoreApplication::translate("app::RunActions", "この方法はこの形の盤では使えません");
 }
 
 QString standingText(const RunController& controller) {
   const Standing standing = controller.standing();
-  if (standing == Standing::None) return QStringLiteral("まだ迷路はありません");
-  const char* state = standing == Standing::Paused    ? "一時停止中"
-                      : standing == Standing::Running ? "実行中"
-                                                      : "完了";
+  if (standing == Standing::None)
+    return QCoreApplication::translate("app::RunActions", "まだ迷路はありません");
+  const QString state =
+      standing == Standing::Paused ? QCoreApplication::translate("app::RunActions", "一時停止中")
+      : standing == Standing::Running ? QCoreApplication::translate("app::RunActions", "実行中")
+                                      : QCoreApplication::translate("app::RunActions", "完了");
   const maze::Run& run = controller.run();
   // The step as the statistics count it, the search one; a watched search's moves beside it.
-  QString step = QStringLiteral("%1 手目").arg(run.shownStep());
+  QString step = QCoreApplication::translate("app::RunActions", "%1 手目").arg(run.shownStep());
   if (const int64_t moves = run.shownSearchMoves(); moves > 0)
-    step += QStringLiteral(" · 探索 %1 手").arg(moves);
-  QString text = QStringLiteral("%1 · %2 · 迷路番号 %3 · %4 · %5")
-                     .arg(QString::fromUtf8(run.method()->name))
+    step += QCoreApplication::translate("app::RunActions", " · 探索 %1 手").arg(moves);
+  QString text = QCoreApplication::translate("app::RunActions", "%1 · %2 · 迷路番号 %3 · %4 · %5")
+                     .arg(common::mazeText(run.method()->name))
                      .arg(pictures::sizeText(controller.view()))
                      .arg(run.number())
                      .arg(step)
-                     .arg(QString::fromUtf8(state));
+                     .arg(state);
   // A solver the user chose says what it did, to compare with the others.
   if (run.solver() && standing == Standing::Finished) {
     const maze::SolveReport r = run.solveReport();
     const maze::Ends ends = run.ends();
     const bool shortest =
         r.found && r.route == maze::shortestRoute(run.grid(), run.layout(), ends.start, ends.goal);
-    text += QStringLiteral(" · %1: 訪問 %2 · %3 手 · 経路 %4%5")
-                .arg(QString::fromUtf8(run.solver()->name))
+    text += QCoreApplication::translate("app::RunActions", " · %1: 訪問 %2 · %3 手 · 経路 %4%5")
+                .arg(common::mazeText(run.solver()->name))
                 .arg(r.visited)
                 .arg(r.moves)
                 .arg(r.route)
-                .arg(!r.found   ? QStringLiteral("（見つからず）")
-                     : shortest ? QStringLiteral("（最短）")
+                .arg(!r.found ? QCoreApplication::translate("app::RunActions", "（見つからず）")
+                     : shortest ? QCoreApplication::translate("app::RunActions", "（最短）")
                                 : QString());
-    if (r.circled) text += QStringLiteral("（島を一周して止まりました）");
+    if (r.circled)
+      text += QCoreApplication::translate("app::RunActions", "（島を一周して止まりました）");
   }
   return text;
 }
@@ -240,7 +295,7 @@ RunActions::RunActions(RunController& controller, BoardView& board, QWidget& win
   menu_->addSeparator();
   std::map<std::string_view, QMenu*> submenus;
   for (const Row& row : kRows) {
-    auto* action = new QAction(QString::fromUtf8(row.text), &window);
+    auto* action = new QAction(&window);
     action->setShortcut(QKeySequence(row.key));
     action->setShortcutContext(Qt::WindowShortcut);
     action->setAutoRepeat(row.repeats);
@@ -257,7 +312,8 @@ RunActions::RunActions(RunController& controller, BoardView& board, QWidget& win
       QMenu*& submenu = submenus[row.submenu];
       if (!submenu) {
         if (row.newGroup) menu_->addSeparator();
-        submenu = menu_->addMenu(QString::fromUtf8(row.submenu));
+        submenu = menu_->addMenu(QString());
+        submenus_.emplace_back(submenu, row.submenu);
       }
       into = submenu;
     } else if (row.newGroup) {
@@ -267,11 +323,10 @@ RunActions::RunActions(RunController& controller, BoardView& board, QWidget& win
     actions_.push_back(action);
   }
   menu_->addSeparator();
-  otherMethods_ = menu_->addMenu(QStringLiteral("その他の生成法"));
+  otherMethods_ = menu_->addMenu(QString());
   const auto methods = maze::methods();
   for (const maze::Method& m : methods.subspan(std::min(kButtonMethods, methods.size()))) {
-    auto* action = otherMethods_->addAction(
-        QStringLiteral("%1 (%2)").arg(QString::fromUtf8(m.name), QString::fromUtf8(m.english)));
+    auto* action = otherMethods_->addAction(QString());
     connect(action, &QAction::triggered, &controller_, [this, &m] { controller_.startMethod(m); });
     methodActions_.push_back(action);
   }
@@ -282,20 +337,50 @@ RunActions::RunActions(RunController& controller, BoardView& board, QWidget& win
   addShapes();
   addWalls();
   puzzles_ = new PuzzleActions(controller_, window_, *menu_);
+  // With the view's other settings: the board's menu itself is as tall as a small screen allows.
+  if (QMenu* view = submenus[kViewMenu]) {
+    view->addSeparator();
+    languages_ = addLanguageMenu(*view);
+  }
   connect(menu_, &QMenu::aboutToShow, this, [this] {
     standing_->setText(standingText(controller_));
     update();
   });
   connect(&controller_, &RunController::changed, this, &RunActions::update);
+  retranslate();
+}
+
+bool RunActions::event(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  return QObject::event(event);
+}
+
+void RunActions::retranslate() {
+  for (size_t i = 0; i < actions_.size(); ++i) actions_[i]->setText(tr(kRows[i].text));
+  for (const auto& [submenu, text] : submenus_) submenu->setTitle(tr(text));
+  otherMethods_->setTitle(tr("その他の生成法"));
+  const auto methods = maze::methods().subspan(std::min(kButtonMethods, maze::methods().size()));
+  for (size_t i = 0; i < methodActions_.size(); ++i)
+    methodActions_[i]->setText(common::nameWithEnglish(methods[i].name, methods[i].english));
+  shapes_->setTitle(tr("盤の形"));
+  for (size_t i = 0; i < shapeActions_.size(); ++i) shapeActions_[i]->setText(tr(kShapes[i].text));
+  pictureShape_->setText(tr("画像の形…"));
+  textShape_->setText(tr("文字の形…"));
+  walls_->setTitle(tr("壁の描き方"));
+  cellWalls_->setText(tr("マス"));
+  lineWalls_->setText(tr("線"));
+  for (QAction* action : {cellWalls_, lineWalls_})
+    action->setToolTip(tr("保存する画像と印刷での四角の盤の壁"));
+  // The lines that say where the run stands, and the methods' hints.
   update();
 }
 
 void RunActions::addShapes() {
-  shapes_ = menu_->addMenu(QStringLiteral("盤の形"));
+  shapes_ = menu_->addMenu(QString());
   shapes_->setObjectName(QStringLiteral("shapeMenu"));
   auto* group = new QActionGroup(shapes_);
   for (const ShapeRow& row : kShapes) {
-    QAction* action = shapes_->addAction(QString::fromUtf8(row.text));
+    QAction* action = shapes_->addAction(QString());
     action->setCheckable(true);
     group->addAction(action);
     connect(action, &QAction::triggered, this, [this, shape = row.shape] {
@@ -305,8 +390,8 @@ void RunActions::addShapes() {
     shapeActions_.push_back(action);
   }
   shapes_->addSeparator();
-  const auto addMask = [&](const char* text, bool fromText) {
-    QAction* action = shapes_->addAction(QString::fromUtf8(text));
+  const auto addMask = [&](bool fromText) {
+    QAction* action = shapes_->addAction(QString());
     action->setCheckable(true);
     group->addAction(action);
     connect(action, &QAction::triggered, this, [this, fromText] {
@@ -320,19 +405,18 @@ void RunActions::addShapes() {
     });
     return action;
   };
-  pictureShape_ = addMask("画像の形…", false);
-  textShape_ = addMask("文字の形…", true);
+  pictureShape_ = addMask(false);
+  textShape_ = addMask(true);
 }
 
 void RunActions::addWalls() {
-  walls_ = menu_->addMenu(QStringLiteral("壁の描き方"));
+  walls_ = menu_->addMenu(QString());
   walls_->setObjectName(QStringLiteral("wallMenu"));
   walls_->setToolTipsVisible(true);
   auto* group = new QActionGroup(walls_);
-  const auto add = [&](const char* text, bool thin) {
-    QAction* action = walls_->addAction(QString::fromUtf8(text));
+  const auto add = [&](bool thin) {
+    QAction* action = walls_->addAction(QString());
     action->setCheckable(true);
-    action->setToolTip(QStringLiteral("保存する画像と印刷での四角の盤の壁"));
     group->addAction(action);
     connect(action, &QAction::triggered, this, [this, thin] {
       controller_.setThinWalls(thin);
@@ -340,8 +424,8 @@ void RunActions::addWalls() {
     });
     return action;
   };
-  cellWalls_ = add("マス", false);
-  lineWalls_ = add("線", true);
+  cellWalls_ = add(false);
+  lineWalls_ = add(true);
 }
 
 void RunActions::update() {
@@ -366,7 +450,7 @@ void RunActions::update() {
   cellWalls_->setChecked(!controller_.thinWalls());
   lineWalls_->setChecked(controller_.thinWalls());
   if (menu_->isVisible()) standing_->setText(standingText(controller_));
-  pace_->setText(QStringLiteral("速さ %1 · 1 マス %2 画素")
+  pace_->setText(tr("速さ %1 · 1 マス %2 画素")
                      .arg(paceText(controller_.speedPosition()))
                      .arg(controller_.cellSize()));
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "maze/Layout.h"
@@ -51,7 +52,16 @@ class RunActions final : public QObject {
   // with the run; called whenever the run changes.
   void update();
 
+  // 表示 ▸ 言語 / Language: the system's language, 日本語 or English, at once and kept for next
+  // time.
+  QMenu* languages() const { return languages_; }
+
+ protected:
+  bool event(QEvent* event) override;
+
  private:
+  // Every text, in the language now shown; again at each change of language.
+  void retranslate();
   void addShapes();
   void addWalls();
 
@@ -61,6 +71,8 @@ class RunActions final : public QObject {
   std::vector<QAction*> actions_;
   std::vector<QAction*> methodActions_;
   QMenu* menu_ = nullptr;
+  // The submenus the table's rows go in, with their untranslated titles.
+  std::vector<std::pair<QMenu*, const char*>> submenus_;
   QAction* standing_ = nullptr;
   QAction* pace_ = nullptr;  // the second line: the pace and the cell size
   QMenu* otherMethods_ = nullptr;
@@ -73,6 +85,7 @@ class RunActions final : public QObject {
   QAction* cellWalls_ = nullptr;
   QAction* lineWalls_ = nullptr;
   PuzzleActions* puzzles_ = nullptr;
+  QMenu* languages_ = nullptr;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/RunController.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -16,7 +17,9 @@ int speedInterval(int position) {
 
 QString paceText(int position) {
   const int interval = speedInterval(position);
-  return interval == 0 ? QStringLiteral("待ちなし") : QStringLiteral("%1 ms/手").arg(interval);
+  return interval == 0
+             ? QCoreApplication::translate("app::RunController", "待ちなし")
+             : QCoreApplication::translate("app::RunController", "%1 ms/手").arg(interval);
 }
 
 RunController::RunController(QObject* parent, TickTimer* timer) : QObject(parent), timer_(timer) {
@@ -102,7 +105,7 @@ void RunController::startNumbered(const maze::Method& method, uint64_t number) {
   }
   paused_ = false;
   timer_->setActive(false);
-  run_.start(method, number);
+  refused_ = !run_.start(method, number);
   if (noWait_) run_.end();
   // Started afresh, so the first step comes one whole interval after the start.
   timer_->setActive(true);
@@ -167,6 +170,7 @@ void RunController::layOutBoard() {
   rooms_.layOut(run_.layout());
   ++boardSerial_;
   paused_ = false;
+  refused_ = false;
   showChanges();
 }
 
@@ -242,6 +246,17 @@ void RunController::back() {
 
 void RunController::home() {
   pausedMove(run_.canBack(), [this] { run_.home(); });
+}
+
+void RunController::seek(int64_t step) {
+  const auto last = static_cast<int64_t>(run_.history().phases());
+  step = std::clamp<int64_t>(step, 0, last);
+  pausedMove(run_.hasRun() && step != run_.stepIndex(), [&] {
+    while (run_.stepIndex() > step && run_.back()) {
+    }
+    while (run_.stepIndex() < step && run_.step()) {
+    }
+  });
 }
 
 void RunController::end() {

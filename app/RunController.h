@@ -81,6 +81,9 @@ class RunController final : public QObject {
   const maze::SolverKind* solver() const { return run_.nextSolver(); }
   Standing standing() const;
   bool paused() const { return paused_; }
+  // The last start found no room for a maze on the board (a window made small, rooms of a shape
+  // that need more room); until the board is laid out again or a run starts.
+  bool refused() const { return refused_; }
   bool noWait() const { return noWait_; }
   // The speed bar's position the pace was last set from (20, 100 ms, as designed).
   int speedPosition() const { return speedPosition_; }
@@ -124,6 +127,8 @@ class RunController final : public QObject {
   void back();
   void home();
   void end();
+  // Paused at the recorded step, as far as the run has gone: where a timeline was dragged to.
+  void seek(int64_t step);
   // The run on the board again from its start pattern, with the same maze.
   void replay();
   void setWatchSearch(bool on);
@@ -169,6 +174,7 @@ class RunController final : public QObject {
   std::unique_ptr<PacedTimer> paced_;
   TickTimer* timer_ = nullptr;
   bool paused_ = false;
+  bool refused_ = false;
   bool noWait_ = false;
   int speedPosition_ = 20;
   maze::Shape shape_ = maze::Shape::Square;

@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <new>
 
+#include "common/Language.h"
 #include "pictures/PrintPages.h"
 
 namespace app {
@@ -35,10 +37,14 @@ struct TFigure {
 };
 
 constexpr TFigure kFigures[] = {
-    {"訪れた部屋", &maze::SolverSummary::visited},
-    {"手数", &maze::SolverSummary::moves},
-    {"経路の長さ", &maze::SolverSummary::route},
+    {QT_TRANSLATE_NOOP("app::SolverComparePanel", "訪れた部屋"), &maze::SolverSummary::visited},
+    {QT_TRANSLATE_NOOP("app::SolverComparePanel", "手数"), &maze::SolverSummary::moves},
+    {QT_TRANSLATE_NOOP("app::SolverComparePanel", "経路の長さ"), &maze::SolverSummary::route},
 };
+
+QString figureName(const TFigure& f) {
+  return QCoreApplication::translate("app::SolverComparePanel", f.name);
+}
 
 QString meanAndSd(const maze::Summary& f) {
   return QStringLiteral("%1 ± %2").arg(f.mean, 0, 'f', 1).arg(f.sd, 0, 'f', 1);
@@ -59,8 +65,8 @@ SolverComparePanel::SolverComparePanel(const maze::Layout& layout, uint64_t firs
       method_(new QComboBox(this)),
       count_(new QSpinBox(this)),
       braid_(new QComboBox(this)),
-      start_(new QPushButton(QStringLiteral("比べる"), this)),
-      cancelButton_(new QPushButton(QStringLiteral("キャンセル"), this)),
+      start_(new QPushButton(tr("比べる"), this)),
+      cancelButton_(new QPushButton(tr("キャンセル"), this)),
       progress_(new QProgressBar(this)),
       status_(new QLabel(this)),
       table_(new QTableWidget(this)),
@@ -84,7 +90,7 @@ SolverComparePanel::SolverComparePanel(const maze::Layout& layout, uint64_t firs
       method && method->worksOn(layout.shape()) ? method : maze::methodNamed("backtracker");
   for (const maze::Method& m : maze::methods()) {
     if (!m.worksOn(layout.shape())) continue;
-    method_->addItem(QString::fromUtf8(m.name));
+    method_->addItem(common::mazeText(m.name));
     if (&m == chosen) method_->setCurrentIndex(method_->count() - 1);
     methods_.push_back(&m);
   }
@@ -96,16 +102,16 @@ SolverComparePanel::SolverComparePanel(const maze::Layout& layout, uint64_t firs
   }
 
   const QString board = layout.shape() == maze::Shape::Square
-                            ? QStringLiteral("%1×%2 のマス").arg(layout.cols()).arg(layout.rows())
+                            ? tr("%1×%2 のマス").arg(layout.cols()).arg(layout.rows())
                             : pictures::sizeText(pictures::MazeView::ofGrid(nullptr, layout));
   auto* controls = new QHBoxLayout;
-  controls->addWidget(new QLabel(QStringLiteral("%1で").arg(board), this));
+  controls->addWidget(new QLabel(tr("%1で").arg(board), this));
   controls->addWidget(method_);
-  controls->addWidget(new QLabel(QStringLiteral("の迷路を"), this));
+  controls->addWidget(new QLabel(tr("の迷路を"), this));
   controls->addWidget(count_);
-  controls->addWidget(new QLabel(QStringLiteral("個作り、行き止まりの"), this));
+  controls->addWidget(new QLabel(tr("個作り、行き止まりの"), this));
   controls->addWidget(braid_);
-  controls->addWidget(new QLabel(QStringLiteral("を開いてから各解き方で解く"), this));
+  controls->addWidget(new QLabel(tr("を開いてから各解き方で解く"), this));
   controls->addStretch();
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(progress_, 1);
@@ -117,15 +123,15 @@ SolverComparePanel::SolverComparePanel(const maze::Layout& layout, uint64_t firs
   table_->setColumnCount(static_cast<int>(std::size(kFigures)) + 2);
   QStringList headers;
   for (const TFigure& f : kFigures) {
-    headers << QString::fromUtf8(f.name);
-    figure_->addItem(QString::fromUtf8(f.name));
+    headers << figureName(f);
+    figure_->addItem(figureName(f));
   }
-  headers << QStringLiteral("見つけた数") << QStringLiteral("最短だった数");
+  headers << tr("見つけた数") << tr("最短だった数");
   table_->setHorizontalHeaderLabels(headers);
   table_->setRowCount(static_cast<int>(solvers_.size()));
   for (int r = 0; r < table_->rowCount(); ++r)
     table_->setVerticalHeaderItem(
-        r, new QTableWidgetItem(QString::fromUtf8(solvers_[static_cast<size_t>(r)].name)));
+        r, new QTableWidgetItem(common::mazeText(solvers_[static_cast<size_t>(r)].name)));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   connect(figure_, &QComboBox::currentIndexChanged, this, &SolverComparePanel::showFigure);
@@ -153,8 +159,8 @@ SolverComparePanel::SolverComparePanel(const maze::Layout& layout, uint64_t firs
   column->addLayout(results, 1);
   setBusy(false);
   showFigure(figure_->currentIndex());
-  status_->setText(QStringLiteral("迷路の番号は %1 から順に使い、どの解き方も同じ迷路を解きます。")
-                       .arg(firstNumber));
+  status_->setText(
+      tr("迷路の番号は %1 から順に使い、どの解き方も同じ迷路を解きます。").arg(firstNumber));
 }
 
 SolverComparePanel::~SolverComparePanel() { stopWorker(); }
@@ -203,7 +209,7 @@ void SolverComparePanel::cancel() {
   stopWorker();
   setBusy(false);
   progress_->setValue(0);
-  status_->setText(QStringLiteral("キャンセルしました。"));
+  status_->setText(tr("キャンセルしました。"));
 }
 
 void SolverComparePanel::stopWorker() {
@@ -220,7 +226,7 @@ void SolverComparePanel::setBusy(bool busy) {
   count_->setEnabled(!busy);
   braid_->setEnabled(!busy);
   cancelButton_->setEnabled(busy);
-  if (busy) status_->setText(QStringLiteral("解いています…"));
+  if (busy) status_->setText(tr("解いています…"));
 }
 
 void SolverComparePanel::progressed(unsigned run, qint64 done, qint64 total) {
@@ -235,19 +241,18 @@ void SolverComparePanel::finished(unsigned run, const maze::SolverComparison& ta
   setBusy(false);
   if (!table.complete) {
     progress_->setValue(0);
-    status_->setText(QStringLiteral("この生成法では比べられませんでした。"));
+    status_->setText(tr("この生成法では比べられませんでした。"));
     return;
   }
   comparison_ = table;
   progress_->setValue(progress_->maximum());
-  status_->setText(
-      QStringLiteral("%1の迷路 %2 個 (番号 %3〜%4、行き止まりの %5 % を開いたもの) "
-                     "を解きました。表は平均 ± 標準偏差、棒は平均、名前の横は標準偏差。")
-          .arg(QString::fromUtf8(compared_.method->name))
-          .arg(compared_.count)
-          .arg(compared_.firstNumber)
-          .arg(compared_.firstNumber + static_cast<uint64_t>(compared_.count) - 1)
-          .arg(compared_.puzzle.braid));
+  status_->setText(tr("%1の迷路 %2 個 (番号 %3〜%4、行き止まりの %5 % を開いたもの) "
+                      "を解きました。表は平均 ± 標準偏差、棒は平均、名前の横は標準偏差。")
+                       .arg(common::mazeText(compared_.method->name))
+                       .arg(compared_.count)
+                       .arg(compared_.firstNumber)
+                       .arg(compared_.firstNumber + static_cast<uint64_t>(compared_.count) - 1)
+                       .arg(compared_.puzzle.braid));
   fillTable();
   emit compared();
 }
@@ -263,11 +268,11 @@ void SolverComparePanel::failed(unsigned run, const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::bad_alloc&) {
-    message = QStringLiteral("メモリが足りず、比べられませんでした。");
+    message = tr("メモリが足りず、比べられませんでした。");
   } catch (const std::exception& e) {
-    message = QStringLiteral("比べられませんでした: %1").arg(QString::fromLocal8Bit(e.what()));
+    message = tr("比べられませんでした: %1").arg(QString::fromLocal8Bit(e.what()));
   } catch (...) {
-    message = QStringLiteral("比べられませんでした。");
+    message = tr("比べられませんでした。");
   }
   status_->setText(message);
 }
@@ -294,16 +299,16 @@ void SolverComparePanel::showFigure(int figure) {
   chart->legend()->hide();
   if (figure >= 0 && static_cast<size_t>(figure) < std::size(kFigures)) {
     const TFigure& f = kFigures[static_cast<size_t>(figure)];
-    chart->setTitle(QString::fromUtf8(f.name));
+    chart->setTitle(figureName(f));
     if (!comparison_.solvers.empty()) {
-      auto* bars = new QBarSet(QString::fromUtf8(f.name));
+      auto* bars = new QBarSet(figureName(f));
       QStringList names;
       double high = 0;
       for (const maze::SolverSummary& s : comparison_.solvers) {
         const maze::Summary& value = s.*f.summary;
         *bars << value.mean;
         names << QStringLiteral("%1 ±%2")
-                     .arg(QString::fromUtf8(s.solver->name))
+                     .arg(common::mazeText(s.solver->name))
                      .arg(value.sd, 0, 'f', 1);
         high = std::max(high, value.mean + value.sd);
       }

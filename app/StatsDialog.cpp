@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/RunController.h"
+#include "common/Language.h"
 
 namespace app {
 
@@ -24,14 +25,14 @@ QTableWidgetItem* cell(const QString& text) {
 StatsDialog::StatsDialog(const maze::Statistics& stats, const maze::Method* method, QWidget* parent,
                          maze::Shape shape)
     : QDialog(parent) {
-  setWindowTitle(QStringLiteral("迷路の統計"));
+  setWindowTitle(tr("迷路の統計"));
   auto* layout = new QVBoxLayout(this);
-  if (method) layout->addWidget(new QLabel(QString::fromUtf8(method->name), this));
+  if (method) layout->addWidget(new QLabel(common::mazeText(method->name), this));
 
   auto* table = new QTableWidget(this);
   table->setObjectName(QStringLiteral("table"));
   table->setColumnCount(2);
-  table->setHorizontalHeaderLabels({QStringLiteral("数"), QStringLiteral("割合")});
+  table->setHorizontalHeaderLabels({tr("数"), tr("割合")});
   // A share follows, in the list, the count it is a share of: it goes beside it.
   int row = -1;
   for (const maze::Statistic& s : maze::statisticList(shape)) {
@@ -42,7 +43,7 @@ StatsDialog::StatsDialog(const maze::Statistics& stats, const maze::Method* meth
     }
     row = table->rowCount();
     table->insertRow(row);
-    table->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromUtf8(s.name)));
+    table->setVerticalHeaderItem(row, new QTableWidgetItem(common::mazeText(s.name)));
     table->setItem(row, 0, cell(QString::number(static_cast<qlonglong>(s.value(stats)))));
   }
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -51,9 +52,7 @@ StatsDialog::StatsDialog(const maze::Statistics& stats, const maze::Method* meth
   layout->addWidget(table);
 
   auto* note = new QLabel(
-      QStringLiteral(
-          "割合は部屋の数に対するもの、経路の長さの割合は開いたマス全体に対するものです。"),
-      this);
+      tr("割合は部屋の数に対するもの、経路の長さの割合は開いたマス全体に対するものです。"), this);
   note->setWordWrap(true);
   layout->addWidget(note);
 

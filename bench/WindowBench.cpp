@@ -20,12 +20,15 @@ namespace {
 
 // Phase calls per second while a run is under way, over at least two seconds. The board is large
 // enough that the run does not end before the measurement does. Bar-toppling is used because its
-// cursor tells how many pillars, and so how many step calls, are done.
-void pace(benchmark::State& state, int position) {
+// cursor tells how many pillars, and so how many step calls, are done. With panels, the
+// explanation and the timeline are shown and follow every step, as in a classroom.
+void pace(benchmark::State& state, int position, bool panels = false) {
   for (auto _ : state) {
     app::TmazeTest form;
     form.resize(1920, 1080);
     form.show();
+    form.setExplanationsShown(panels);
+    form.setTimelineShown(panels);
     QApplication::processEvents();
     form.findChild<QScrollBar*>("Sokudo")->setValue(position);
     long ticks = 0;
@@ -86,6 +89,10 @@ void memory8K(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK_CAPTURE(pace, position1, 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(pace, position1_panels, 1, true)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(pace, position10, 10)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(memory8K)->Iterations(1)->Unit(benchmark::kMillisecond);
 

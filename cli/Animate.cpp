@@ -4,6 +4,7 @@
 
 #include "animation/Animation.h"
 #include "cli/Console.h"
+#include "common/Language.h"
 
 namespace cli {
 
@@ -23,19 +24,18 @@ int animate(const MazegenOptions& o, const maze::Layout& layout, uint64_t number
   QString error;
   {
     const InterruptCatcher catcher;
-    ProgressBar bar("animating");
+    ProgressBar bar(QT_TRANSLATE_NOOP("mazegen", "animating"));
     error = animation::writeAnimation(o.animatePath, request, interrupted,
                                       [&bar](int done, int total) { bar.show(done, total); });
   }
   if (interrupted.load()) return endInterrupted();
-  const std::string path = o.animatePath.toStdString();
   if (!error.isEmpty()) {
-    say("cannot write " + path + ": " + error.toStdString());
+    say(common::translate("mazegen", "cannot write %1: %2").arg(o.animatePath, error));
     return 1;
   }
-  say("wrote " + path + ": " + std::to_string(request.frames()) + " frames at " +
-      std::to_string(request.fps) + " a second, the last held " +
-      std::to_string(animation::AnimationRequest::kHoldSeconds) + " s");
+  say(common::translate("mazegen", "wrote %1: %2 frames at %3 a second, the last held %4 s")
+          .arg(o.animatePath, QString::number(request.frames()), QString::number(request.fps),
+               QString::number(animation::AnimationRequest::kHoldSeconds)));
   return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "cli/Console.h"
 #include "cli/Generate.h"
+#include "common/Language.h"
 #include "maze/Ends.h"
 #include "maze/Random.h"
 #include "pictures/Booklet.h"
@@ -15,8 +16,14 @@ namespace cli {
 
 namespace {
 
-std::string counted(int count, const char* what) {
-  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+QString puzzles(int count) {
+  return count == 1 ? common::translate("mazegen", "1 puzzle")
+                    : common::translate("mazegen", "%1 puzzles").arg(count);
+}
+
+QString pages(int count) {
+  return count == 1 ? common::translate("mazegen", "1 page")
+                    : common::translate("mazegen", "%1 pages").arg(count);
 }
 
 QPageSize::PageSizeId paperOf(const QString& name) {
@@ -45,21 +52,24 @@ int book(const MazegenOptions& o) {
     // refused before a file is begun; it is made again for its page.
     const auto run = layOutRun(*layout);
     if (!run) {
-      say("not enough memory for " + sizeText(o));
+      say(common::translate("mazegen", "not enough memory for %1")
+              .arg(QString::fromStdString(sizeText(o))));
       return 1;
     }
     for (const maze::RoomSpot* end : {&o.puzzle.start, &o.puzzle.goal}) {
       if (!o.givenEnds || maze::roomCellAt(run->grid(), *layout, o.method->ends.inset, *end))
         continue;
-      say("end " + std::to_string(end->x) + "," + std::to_string(end->y) + " is no room of " +
-          sizeText(o));
+      say(common::translate("mazegen", "end %1,%2 is no room of %3")
+              .arg(QString::number(end->x), QString::number(end->y),
+                   QString::fromStdString(sizeText(o))));
       return 2;
     }
-    if (!o.number) say("number " + std::to_string(first));
+    if (!o.number) say(common::translate("mazegen", "number %1").arg(first));
     run->setPuzzle(o.puzzle);
     runToEnd(*run, *o.method, first);
     if (!run->finished()) {
-      say("no maze could be made on " + sizeText(o));
+      say(common::translate("mazegen", "no maze could be made on %1")
+              .arg(QString::fromStdString(sizeText(o))));
       return 1;
     }
   }
@@ -77,21 +87,21 @@ int book(const MazegenOptions& o) {
   QString error;
   {
     const InterruptCatcher catcher;
-    ProgressBar bar("writing");
+    ProgressBar bar(QT_TRANSLATE_NOOP("mazegen", "writing"));
     error = pictures::writeBooklet(o.puzzlePath, request, interrupted,
                                    [&bar](int done, int total) { bar.show(done, total); });
   }
   if (interrupted.load()) {
     return endInterrupted();
   }
-  const std::string path = o.puzzlePath.toStdString();
   if (!error.isEmpty()) {
-    say("cannot write " + path + ": " + error.toStdString());
+    say(common::translate("mazegen", "cannot write %1: %2").arg(o.puzzlePath, error));
     return 1;
   }
   const pictures::BookletPlan plan = pictures::planBooklet(request);
-  say("wrote " + path + ": " + counted(request.count, "puzzle") + " on " +
-      counted(plan.puzzlePages, "page") + ", answers on " + counted(plan.answerPages, "page"));
+  say(common::translate("mazegen", "wrote %1: %2 on %3, answers on %4")
+          .arg(o.puzzlePath, puzzles(request.count), pages(plan.puzzlePages),
+               pages(plan.answerPages)));
   return 0;
 }
 

@@ -5,9 +5,12 @@
 #include <csignal>
 #include <cstdio>
 
+#include "common/Language.h"
+
 namespace cli {
 
 void say(const std::string& message) { std::fprintf(stderr, "mazegen: %s\n", message.c_str()); }
+void say(const QString& message) { say(message.toStdString()); }
 
 namespace {
 
@@ -57,14 +60,16 @@ void ProgressBar::show(int64_t done, int64_t total) {
   constexpr int64_t kWidth = 30;
   const std::string bar = std::string(static_cast<size_t>(permille * kWidth / 1000), '#') +
                           std::string(static_cast<size_t>(kWidth - permille * kWidth / 1000), '.');
-  std::fprintf(stderr, "\rmazegen: %s [%s] %3lld%% (%lld of %lld mazes)", doing_, bar.c_str(),
-               static_cast<long long>(permille / 10), static_cast<long long>(done),
-               static_cast<long long>(total));
+  const QString line = common::translate("mazegen", "%1 [%2] %3% (%4 of %5 mazes)")
+                           .arg(common::translate("mazegen", doing_), QString::fromStdString(bar),
+                                QString::number(permille / 10).rightJustified(3),
+                                QString::number(done), QString::number(total));
+  std::fprintf(stderr, "\rmazegen: %s", line.toUtf8().constData());
   std::fflush(stderr);
 }
 
 int endInterrupted() {
-  say("interrupted");
+  say(common::translate("mazegen", "interrupted"));
   std::signal(SIGINT, SIG_DFL);
   std::raise(SIGINT);
   return 130;

@@ -12,6 +12,7 @@ namespace cli {
 
 // One line on standard error, after the program's name.
 void say(const std::string& message);
+void say(const QString& message);
 
 // The fonts of a PDF's captions need an application object; it never shows anything.
 std::unique_ptr<QGuiApplication> makeFontApplication();
@@ -38,7 +39,8 @@ class InterruptCatcher final {
 // A bar on standard error, redrawn when it moves; nothing when standard error is no terminal.
 class ProgressBar final {
  public:
-  explicit ProgressBar(const char* doing = "comparing");
+  // What it is doing, marked with QT_TRANSLATE_NOOP in the context "mazegen".
+  explicit ProgressBar(const char* doing = QT_TRANSLATE_NOOP("mazegen", "comparing"));
   ~ProgressBar();
   ProgressBar(const ProgressBar&) = delete;
   ProgressBar& operator=(const ProgressBar&) = delete;

@@ -9,6 +9,7 @@
 
 #include "animation/Animation.h"
 #include "cli/Console.h"
+#include "common/Language.h"
 #include "masks/Mask.h"
 #include "maze/Stats.h"
 #include "pictures/Booklet.h"
@@ -44,12 +45,16 @@ Arrangement arrangementOf(const MazegenOptions& o) {
   if (!mask) {
     const std::string size = sizeText(o);
     if (!o.maskPath.isEmpty()) {
-      const std::string path = o.maskPath.toStdString();
-      a.error = failure.kind == masks::MaskError::Unreadable
-                    ? "cannot read " + path + ": " + failure.reason.toStdString()
-                    : path + " has nothing dark to make rooms of at " + size;
+      a.error =
+          (failure.kind == masks::MaskError::Unreadable
+               ? common::translate("mazegen", "cannot read %1: %2").arg(o.maskPath, failure.reason)
+               : common::translate("mazegen", "%1 has nothing dark to make rooms of at %2")
+                     .arg(o.maskPath, QString::fromStdString(size)))
+              .toStdString();
     } else {
-      a.error = "text \"" + o.maskText.toStdString() + "\" draws no rooms at " + size;
+      a.error = common::translate("mazegen", "text \"%1\" draws no rooms at %2")
+                    .arg(o.maskText, QString::fromStdString(size))
+                    .toStdString();
     }
     return a;
   }
@@ -66,12 +71,14 @@ std::optional<maze::Layout> arrange(const MazegenOptions& o) {
   }
   const int32_t rooms = arranged.layout->roomCount();
   if (o.shape == maze::Shape::Masked && rooms < 2) {
-    say("the mask keeps one room only at " + sizeText(o) + "; a maze needs two");
+    say(common::translate("mazegen", "the mask keeps one room only at %1; a maze needs two")
+            .arg(QString::fromStdString(sizeText(o))));
     return std::nullopt;
   }
   if (arranged.pieces > 1)
-    say("the mask falls into " + std::to_string(arranged.pieces) + " pieces; the largest, of " +
-        std::to_string(rooms) + " rooms, is used");
+    say(common::translate("mazegen",
+                          "the mask falls into %1 pieces; the largest, of %2 rooms, is used")
+            .arg(QString::number(arranged.pieces), QString::number(rooms)));
   return arranged.layout;
 }
 
@@ -191,10 +198,9 @@ std::optional<uint64_t> memoryAvailable() {
 
 namespace {
 
-std::string gib(uint64_t bytes) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f GiB", static_cast<double>(bytes) / (1 << 30));
-  return text;
+QString gib(uint64_t bytes) {
+  return common::translate("mazegen", "%1 GiB")
+      .arg(static_cast<double>(bytes) / (1 << 30), 0, 'f', 1);
 }
 
 }  // namespace
@@ -203,18 +209,23 @@ bool memoryFor(const MazegenOptions& o) {
   const uint64_t needed = bytesNeeded(o);
   const auto available = memoryAvailable();
   if (!available || needed <= *available) return true;
-  std::string line = sizeText(o) + " needs about " + gib(needed) + " of memory, and " +
-                     gib(*available) + " is available";
+  QString line = common::translate("mazegen", "%1 needs about %2 of memory, and %3 is available")
+                     .arg(QString::fromStdString(sizeText(o)), gib(needed), gib(*available));
   // Pictures and frames grow with the square of the pixels a cell: when they are most of it, the
   // way out is fewer pixels, not a smaller maze.
   MazegenOptions onePixel = o;
   onePixel.pitch = 1;
   const uint64_t fewer = bytesNeeded(onePixel);
   if (o.pitch > 1 && fewer < needed / 2)
-    line += "; most of it is " +
-            std::string(o.animatePath.isEmpty() ? "the pictures" : "the animation's frames") +
-            " at " + std::to_string(o.pitch) + " pixels a cell (with --cell 1 about " + gib(fewer) +
-            ")";
+    line +=
+        (o.animatePath.isEmpty()
+             ? common::translate("mazegen",
+                                 "; most of it is the pictures at %1 pixels a cell (with --cell 1 "
+                                 "about %2)")
+             : common::translate("mazegen",
+                                 "; most of it is the animation's frames at %1 pixels a cell (with "
+                                 "--cell 1 about %2)"))
+            .arg(QString::number(o.pitch), gib(fewer));
   say(line);
   return false;
 }

@@ -19,6 +19,7 @@
 #include "cli/MazeJson.h"
 #include "cli/Options.h"
 #include "cli/Report.h"
+#include "common/Language.h"
 #include "maze/Compare.h"
 #include "maze/CompareSolvers.h"
 #include "maze/Ends.h"
@@ -64,7 +65,8 @@ QString writeOne(const pictures::MazeView& view, const maze::Run& run, const QSt
 bool print(const std::string& text) {
   if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
     return true;
-  say(std::string("cannot write -: ") + std::strerror(errno));
+  say(common::translate("mazegen", "cannot write -: %1")
+          .arg(QString::fromLocal8Bit(std::strerror(errno))));
   return false;
 }
 
@@ -107,7 +109,7 @@ int compareSolvers(const MazegenOptions& o) {
   maze::SolverComparison comparison;
   {
     const InterruptCatcher catcher;
-    ProgressBar bar("solving");
+    ProgressBar bar(QT_TRANSLATE_NOOP("mazegen", "solving"));
     comparison = maze::compareSolvers(
         request, interrupted, [&bar](int64_t done, int64_t total) { bar.show(done, total); });
   }
@@ -128,7 +130,7 @@ std::optional<uint64_t> findHardest(const MazegenOptions& o, const maze::Layout&
   maze::HardestMaze found;
   {
     const InterruptCatcher catcher;
-    ProgressBar bar("searching");
+    ProgressBar bar(QT_TRANSLATE_NOOP("mazegen", "searching"));
     found = maze::findHardest(request, interrupted,
                               [&bar](int64_t done, int64_t total) { bar.show(done, total); });
   }
@@ -136,9 +138,11 @@ std::optional<uint64_t> findHardest(const MazegenOptions& o, const maze::Layout&
     endInterrupted();
     return std::nullopt;
   }
-  say("number " + std::to_string(found.number) + ": the hardest of " + std::to_string(first) +
-      " to " + std::to_string(first + static_cast<uint64_t>(*o.hardest) - 1) + ", route " +
-      std::to_string(found.route) + " cells, " + std::to_string(found.deadEnds) + " dead ends");
+  say(common::translate("mazegen",
+                        "number %1: the hardest of %2 to %3, route %4 cells, %5 dead ends")
+          .arg(QString::number(found.number), QString::number(first),
+               QString::number(first + static_cast<uint64_t>(*o.hardest) - 1),
+               QString::number(found.route), QString::number(found.deadEnds)));
   return found.number;
 }
 
@@ -151,14 +155,16 @@ int generate(const MazegenOptions& o) {
 
   const auto run = layOutRun(*layout);
   if (!run) {
-    say("not enough memory for " + sizeText(o));
+    say(common::translate("mazegen", "not enough memory for %1")
+            .arg(QString::fromStdString(sizeText(o))));
     return 1;
   }
   for (const maze::RoomSpot* end : {&o.puzzle.start, &o.puzzle.goal}) {
     if (!o.givenEnds || maze::roomCellAt(run->grid(), *layout, o.method->ends.inset, *end))
       continue;
-    say("end " + std::to_string(end->x) + "," + std::to_string(end->y) + " is no room of " +
-        sizeText(o));
+    say(common::translate("mazegen", "end %1,%2 is no room of %3")
+            .arg(QString::number(end->x), QString::number(end->y),
+                 QString::fromStdString(sizeText(o))));
     return 2;
   }
   maze::SeedSource numbers;
@@ -170,7 +176,7 @@ int generate(const MazegenOptions& o) {
     if (!hardest) return 130;
     number = *hardest;
   } else if (!o.number) {
-    say("number " + std::to_string(number));
+    say(common::translate("mazegen", "number %1").arg(number));
   }
   run->setPuzzle(o.puzzle);
   run->setSolver(o.solver);
@@ -178,7 +184,8 @@ int generate(const MazegenOptions& o) {
   // Every square grid mazegen takes holds a maze; another arrangement that holds none is refused
   // rather than written empty.
   if (o.shape != maze::Shape::Square && !run->finished()) {
-    say("no maze could be made on " + sizeText(o));
+    say(common::translate("mazegen", "no maze could be made on %1")
+            .arg(QString::fromStdString(sizeText(o))));
     return 1;
   }
 
@@ -195,7 +202,7 @@ int generate(const MazegenOptions& o) {
       continue;
     const QString error = writeOne(view, *run, *path, kind, o.pitch, sameFile);
     if (!error.isEmpty()) {
-      say("cannot write " + path->toStdString() + ": " + error.toStdString());
+      say(common::translate("mazegen", "cannot write %1: %2").arg(*path, error));
       return 1;
     }
   }
@@ -211,6 +218,8 @@ int generate(const MazegenOptions& o) {
 }  // namespace
 
 int runMazegen(std::span<const std::string_view> args) {
+  // The locale's language, as the window's "System" reads it; mazegen keeps no settings.
+  common::setLanguage(common::Language::System);
   QStringList arguments{QStringLiteral("mazegen")};
   for (const std::string_view arg : args)
     arguments << QString::fromLocal8Bit(arg.data(), static_cast<qsizetype>(arg.size()));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/Options.h"
+#include "common/Language.h"
 #include "maze/Method.h"
 
 namespace cli {
@@ -108,7 +109,7 @@ std::string statsText(const maze::Run& run, const maze::Statistics& stats) {
     const bool shared = i + 1 < list.size() && list[i + 1].percent;
     const std::string share = shared ? format("%.1f %%", list[i + 1].value(stats)) : "";
     text += padRight(count.id, idWidth) + padLeft(integer(count.value(stats)), 10) +
-            padLeft(share, 9) + "  " + count.name + "\n";
+            padLeft(share, 9) + "  " + common::mazeText(count.name).toStdString() + "\n";
   }
   return text;
 }

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <utility>
 
+#include "common/Language.h"
+
 namespace common {
 
 namespace {
@@ -27,9 +29,9 @@ CommandLine::CommandLine(QString program, QString summary, Unknown unknown)
       summary_(std::move(summary)),
       unknown_(unknown),
       help_({QStringLiteral("h"), QStringLiteral("help")},
-            QStringLiteral("この使い方を表示して終了します")),
+            translate("common::CommandLine", "この使い方を表示して終了します")),
       version_({QStringLiteral("v"), QStringLiteral("version")},
-               QStringLiteral("バージョンを表示して終了します")) {
+               translate("common::CommandLine", "バージョンを表示して終了します")) {
   // One dash starts a long option, so Qt's -stylesheet or -reverse is not read as -h or -v among
   // a run of one-letter options.
   parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -55,10 +57,11 @@ std::optional<int> CommandLine::read(const QStringList& arguments, std::ostream&
   }
   if (parsed || unknown_ == Unknown::Ignore) return std::nullopt;
   const QStringList unknown = parser_.unknownOptionNames();
-  const QString reason = unknown.isEmpty()
-                             ? parser_.errorText()
-                             : QStringLiteral("知らないオプションです: %1").arg(unknown.join(' '));
-  err << QStringLiteral("%1: %2\n使い方は %1 --help で表示します\n")
+  const QString reason =
+      unknown.isEmpty()
+          ? parser_.errorText()
+          : translate("common::CommandLine", "知らないオプションです: %1").arg(unknown.join(' '));
+  err << translate("common::CommandLine", "%1: %2\n使い方は %1 --help で表示します\n")
              .arg(program_, reason)
              .toStdString()
       << std::flush;
@@ -76,8 +79,8 @@ QString CommandLine::helpText() const {
   listed << help_ << version_;
   qsizetype width = 0;
   for (const auto& option : listed) width = std::max(width, namesOf(option).size());
-  QString text =
-      QStringLiteral("使い方: %1 [オプション]\n%2\n\nオプション:\n").arg(program_, summary_);
+  QString text = translate("common::CommandLine", "使い方: %1 [オプション]\n%2\n\nオプション:\n")
+                     .arg(program_, summary_);
   for (const auto& option : listed)
     text +=
         QStringLiteral("  %1  %2\n").arg(namesOf(option), -int(width)).arg(option.description());

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/Language.h"
 namespace masks {
 
 namespace {
@@ -35,12 +36,13 @@ bool sizeFits(int cols, int rows) {
 }
 
 std::optional<MaskResult> badSize(int cols, int rows, QString* error, MaskFailure* failure) {
-  return fail(MaskError::BadSize,
-              QStringLiteral("マスクの大きさ %1×%2 は、縦横とも 1 から %3 までにしてください")
-                  .arg(cols)
-                  .arg(rows)
-                  .arg(kMaxSide),
-              {}, error, failure);
+  return fail(
+      MaskError::BadSize,
+      common::translate("masks", "マスクの大きさ %1×%2 は、縦横とも 1 から %3 までにしてください")
+          .arg(cols)
+          .arg(rows)
+          .arg(kMaxSide),
+      {}, error, failure);
 }
 
 // White, for the picture to be laid on.
@@ -87,16 +89,17 @@ QImage toGrid(const QImage& canvas, int cols, int rows) {
 }
 
 std::optional<MaskResult> noRoomsIn(const QString& path, QString* error, MaskFailure* failure) {
-  return fail(MaskError::NoRooms,
-              QStringLiteral("画像「%1」には暗いところがないので、部屋ができません").arg(path), {},
-              error, failure);
+  return fail(
+      MaskError::NoRooms,
+      common::translate("masks", "画像「%1」には暗いところがないので、部屋ができません").arg(path),
+      {}, error, failure);
 }
 
 std::optional<MaskResult> unreadable(const QString& path, const QString& reason, QString* error,
                                      MaskFailure* failure) {
   return fail(MaskError::Unreadable,
-              QStringLiteral("画像「%1」を読めません (%2)").arg(path, reason), reason, error,
-              failure);
+              common::translate("masks", "画像「%1」を読めません (%2)").arg(path, reason), reason,
+              error, failure);
 }
 
 bool isDrawing(const QString& path) {
@@ -119,7 +122,7 @@ QFont textFont() {
 
 QString MaskResult::note() const {
   if (pieces <= 1) return {};
-  return QStringLiteral("%1 つの部分のうち最大の部分を使いました").arg(pieces);
+  return common::translate("masks", "%1 つの部分のうち最大の部分を使いました").arg(pieces);
 }
 
 std::optional<MaskResult> maskFromImage(const QImage& image, int cols, int rows, QString* error,
@@ -127,8 +130,9 @@ std::optional<MaskResult> maskFromImage(const QImage& image, int cols, int rows,
   if (!sizeFits(cols, rows)) return badSize(cols, rows, error, failure);
   auto result = image.isNull() ? std::nullopt : roomsOf(darkOf(toGrid(onWhite(image), cols, rows)));
   if (!result)
-    return fail(MaskError::NoRooms, QStringLiteral("画像に暗いところがないので、部屋ができません"),
-                {}, error, failure);
+    return fail(MaskError::NoRooms,
+                common::translate("masks", "画像に暗いところがないので、部屋ができません"), {},
+                error, failure);
   return result;
 }
 
@@ -171,8 +175,9 @@ std::optional<MaskResult> maskFromText(const QString& text, int cols, int rows, 
   outline.addText(0, 0, textFont(), line);
   const QRectF box = outline.boundingRect();
   const auto nothing = [&] {
-    return fail(MaskError::NoRooms, QStringLiteral("「%1」を描いても部屋ができません").arg(text),
-                {}, error, failure);
+    return fail(MaskError::NoRooms,
+                common::translate("masks", "「%1」を描いても部屋ができません").arg(text), {}, error,
+                failure);
   };
   if (line.trimmed().isEmpty() || box.isEmpty()) return nothing();
 

@@ -20,10 +20,35 @@
 
 #include "maze/Geometry.h"
 #include "maze/SearchOn.h"
+#include "maze/Text.h"
 
 namespace maze {
 
 namespace {
+
+constexpr const char* kCode[] = {
+    MAZE_TEXT("スタートの部屋を候補に入れる"),
+    MAZE_TEXT("候補がある間:"),
+    MAZE_TEXT("  歩数と、ゴールまでの見込みの和が最小の候補を取り出す"),
+    MAZE_TEXT("  それがゴールなら、来た向きをたどって経路を描く"),
+    MAZE_TEXT("  隣の部屋を、歩数と見込みをつけて候補に入れる"),
+    MAZE_TEXT("候補がなくなれば、ゴールへの道はない"),
+};
+constexpr Saying kSayings[] = {
+    {MAZE_TEXT("スタートの %1 を取り出し、隣を候補に入れた")},
+    {MAZE_TEXT("歩数と見込みの和が最小の %1 を取り出し、隣を候補に入れた")},
+    {MAZE_TEXT("ゴールの %1 を取り出した。来た向きをたどって最短の経路を描いた")},
+    {MAZE_TEXT("候補がなくなり、ゴールへの道はなかった")},
+};
+constexpr const char* kFigures[] = {MAZE_TEXT("届いた部屋"), MAZE_TEXT("取り出した部屋"),
+                                    MAZE_TEXT("経路の部屋")};
+constexpr LegendRow kLegend[] = {
+    {Swatch::Tried, MAZE_TEXT("取り出した部屋")},
+    {Swatch::Route, MAZE_TEXT("見つけた最短の経路")},
+    {Swatch::Open, MAZE_TEXT("通路")},
+    {Swatch::Wall, MAZE_TEXT("壁")},
+    {Swatch::Cursor, MAZE_TEXT("いま取り出した部屋")},
+};
 
 // The fewest moves from a room to the goal, whatever walls lie between.
 template <Arrangement R>
@@ -109,8 +134,16 @@ class AStar final : public Solver {
   // opens them again and paints the route.
   bool step() override {
     begin();
+    const bool first = report_.moves == 0;
     if (!done_) expand(true);
-    if (!done_) return false;
+    if (!done_) {
+      say(4, first ? 0 : 1, rooms_.cellOf(at_));
+      return false;
+    }
+    if (found_)
+      say(3, 2, rooms_.cellOf(at_));
+    else
+      say(5, 3, rooms_.cellOf(at_));
     finish(true);
     return true;
   }
@@ -245,6 +278,8 @@ class AStar final : public Solver {
 };
 
 }  // namespace
+
+extern const Explanation kAStarExplanation{kCode, kSayings, kFigures, kLegend};
 
 std::unique_ptr<Solver> makeAStar(Grid& grid, const Layout& layout, Point start, Point goal) {
   return searchOn<AStar>(grid, layout, start, goal);

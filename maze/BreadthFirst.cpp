@@ -5,10 +5,35 @@
 #include <vector>
 
 #include "maze/SearchOn.h"
+#include "maze/Text.h"
 
 namespace maze {
 
 namespace {
+
+constexpr const char* kCode[] = {
+    MAZE_TEXT("スタートの部屋を待ち行列に入れる"),
+    MAZE_TEXT("待ち行列に部屋がある間:"),
+    MAZE_TEXT("  いちばん先に入れた部屋を取り出し、試した印をつける"),
+    MAZE_TEXT("  隣のまだ届いていない部屋に、来た向きを書いて待ち行列に入れる"),
+    MAZE_TEXT("  ゴールに届いたら、来た向きをたどって経路を描く"),
+    MAZE_TEXT("待ち行列が空になれば、ゴールへの道はない"),
+};
+constexpr Saying kSayings[] = {
+    {MAZE_TEXT("スタートの %1 を取り出し、隣の部屋を待ち行列に入れた")},
+    {MAZE_TEXT("%1 を取り出し、まだ届いていない隣を待ち行列に入れた")},
+    {MAZE_TEXT("%1 の隣のゴール %2 に届いた。来た向きをたどって最短の経路を描いた")},
+    {MAZE_TEXT("待ち行列が空になり、ゴールへの道はなかった")},
+};
+constexpr const char* kFigures[] = {MAZE_TEXT("届いた部屋"), MAZE_TEXT("取り出した部屋"),
+                                    MAZE_TEXT("経路の部屋")};
+constexpr LegendRow kLegend[] = {
+    {Swatch::Tried, MAZE_TEXT("取り出した部屋（スタートから近い順）")},
+    {Swatch::Route, MAZE_TEXT("見つけた最短の経路")},
+    {Swatch::Open, MAZE_TEXT("通路")},
+    {Swatch::Wall, MAZE_TEXT("壁")},
+    {Swatch::Cursor, MAZE_TEXT("いま取り出した部屋")},
+};
 
 template <Arrangement R>
 class BreadthFirst final : public Solver {
@@ -30,8 +55,16 @@ class BreadthFirst final : public Solver {
   // spread; the end opens every tried room again and paints the route.
   bool step() override {
     begin();
+    const bool first = head_ == 0;
     if (!done_) expand(true);
-    if (!done_) return false;
+    if (!done_) {
+      say(3, first ? 0 : 1, rooms_.cellOf(at_));
+      return false;
+    }
+    if (found_)
+      say(4, 2, rooms_.cellOf(at_), rooms_.cellOf(goal_));
+    else
+      say(5, 3, rooms_.cellOf(at_));
     finish();
     return true;
   }
@@ -121,6 +154,8 @@ class BreadthFirst final : public Solver {
 };
 
 }  // namespace
+
+extern const Explanation kBreadthFirstExplanation{kCode, kSayings, kFigures, kLegend};
 
 std::unique_ptr<Solver> makeBreadthFirst(Grid& grid, const Layout& layout, Point start,
                                          Point goal) {

@@ -18,10 +18,35 @@
 #include <vector>
 
 #include "maze/SearchOn.h"
+#include "maze/Text.h"
 
 namespace maze {
 
 namespace {
+
+constexpr const char* kCode[] = {
+    MAZE_TEXT("スタートとゴールのほかの行き止まりを、端から探す"),
+    MAZE_TEXT("行き止まりがある間:"),
+    MAZE_TEXT("  その部屋を埋める（試した印）"),
+    MAZE_TEXT("  埋めたことで隣が行き止まりになれば、次はそこを埋める"),
+    MAZE_TEXT("行き止まりがなくなれば、残った道でゴールまでの経路を描く"),
+};
+constexpr Saying kSayings[] = {
+    {MAZE_TEXT("行き止まりを探し、最初に見つけた %1 を埋めた")},
+    {MAZE_TEXT("行き止まりの %1 を埋めた")},
+    {MAZE_TEXT("%1 を埋めたので、隣の %2 が行き止まりになった")},
+    {MAZE_TEXT("行き止まりがなくなった。残った道でゴールまでの経路を描いた")},
+    {MAZE_TEXT("行き止まりがなくなったが、ゴールへの道はなかった")},
+};
+constexpr const char* kFigures[] = {MAZE_TEXT("見た部屋"), MAZE_TEXT("手数"),
+                                    MAZE_TEXT("経路の部屋")};
+constexpr LegendRow kLegend[] = {
+    {Swatch::Tried, MAZE_TEXT("埋めた行き止まり")},
+    {Swatch::Open, MAZE_TEXT("まだ埋めていない通路")},
+    {Swatch::Route, MAZE_TEXT("残った道から描いた経路")},
+    {Swatch::Wall, MAZE_TEXT("壁")},
+    {Swatch::Cursor, MAZE_TEXT("次に埋める部屋")},
+};
 
 template <Arrangement R>
 class DeadEndFilling final : public Solver {
@@ -47,12 +72,28 @@ class DeadEndFilling final : public Solver {
   // A room filled a step, shown tried with the way into it, and the route a step of its own at
   // the end, which opens the filled rooms again.
   bool step() override {
+    const bool first = !begun_;
     begin();
     if (!filling_) {
       finish(true);
+      if (report_.found)
+        say(4, 3, rooms_.cellOf(goal_));
+      else
+        say(4, 4, rooms_.cellOf(start_));
       return true;
     }
+    // The neighbour that filling the room takes its last way from, if it had one.
+    const Room filled = at_;
+    const uint16_t s = state_[static_cast<size_t>(next_)];
+    const Room last = (s & kWays) == 1 ? rooms_.neighbour(filled, s >> kSumShift & kWays) : filled;
     fill(true);
+    // Only a room that filling left a dead end is taken next from beside it.
+    if (first)
+      say(2, 0, rooms_.cellOf(filled));
+    else if (filling_ && !(last == filled) && at_ == last)
+      say(3, 2, rooms_.cellOf(filled), rooms_.cellOf(at_));
+    else
+      say(2, 1, rooms_.cellOf(filled));
     return false;
   }
 
@@ -229,6 +270,8 @@ class DeadEndFilling final : public Solver {
 };
 
 }  // namespace
+
+extern const Explanation kDeadEndFillingExplanation{kCode, kSayings, kFigures, kLegend};
 
 std::unique_ptr<Solver> makeDeadEndFilling(Grid& grid, const Layout& layout, Point start,
                                            Point goal) {

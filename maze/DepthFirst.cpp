@@ -7,10 +7,36 @@
 #include <vector>
 
 #include "maze/SearchOn.h"
+#include "maze/Text.h"
 
 namespace maze {
 
 namespace {
+
+constexpr const char* kCode[] = {
+    MAZE_TEXT("スタートの部屋から始める"),
+    MAZE_TEXT("ゴールに着くまで繰り返す:"),
+    MAZE_TEXT("  決まった順に、来た道でもなく、まだ入っていない隣を探す"),
+    MAZE_TEXT("  あれば、そこへ進んで赤い道を伸ばす"),
+    MAZE_TEXT("  なければ、いまの部屋に試した印をつけて一つ戻る"),
+    MAZE_TEXT("ゴールに着けば、赤い道が経路"),
+};
+constexpr Saying kSayings[] = {
+    {MAZE_TEXT("スタートの %1 から探し始め、%2 へ進んだ")},
+    {MAZE_TEXT("%1 から %2 へ進んだ")},
+    {MAZE_TEXT("%1 から先はすべて試したので、%2 へ戻った")},
+    {MAZE_TEXT("%1 からゴールの %2 に着いた。赤い道が経路")},
+    {MAZE_TEXT("すべて試したが、ゴールへの道はなかった")},
+};
+constexpr const char* kFigures[] = {MAZE_TEXT("入った部屋"), MAZE_TEXT("手数"),
+                                    MAZE_TEXT("経路の部屋")};
+constexpr LegendRow kLegend[] = {
+    {Swatch::Route, MAZE_TEXT("スタートからいまの部屋までの赤い道")},
+    {Swatch::Tried, MAZE_TEXT("試して戻った部屋")},
+    {Swatch::Open, MAZE_TEXT("通路")},
+    {Swatch::Wall, MAZE_TEXT("壁")},
+    {Swatch::Cursor, MAZE_TEXT("いまいる部屋")},
+};
 
 template <Arrangement R>
 class DepthFirst final : public Solver {
@@ -42,18 +68,28 @@ class DepthFirst final : public Solver {
   // for the learner to see; in a tree the search never comes back to it either way, and the end
   // of the search opens every tried room again, so the cells end as solve() leaves them.
   bool step() override {
+    const bool first = !begun_;
     if (!begun_) {
       begin();
       trail_.push_back({start_, 0, 0});
       begun_ = true;
     }
     for (;;) {
+      const Room from = at_;
       if (++dir_ > rooms_.directions()) {
-        if (!retreat(Cell::Tried)) return finish(false);
+        if (!retreat(Cell::Tried)) {
+          say(5, 4, rooms_.cellOf(from));
+          return finish(false);
+        }
+        say(4, 2, rooms_.cellOf(from), rooms_.cellOf(at_));
         return false;
       }
       if (!advanced()) continue;
-      if (at_ == goal_) return finish(true);
+      if (at_ == goal_) {
+        say(5, 3, rooms_.cellOf(from), rooms_.cellOf(at_));
+        return finish(true);
+      }
+      say(3, first ? 0 : 1, rooms_.cellOf(from), rooms_.cellOf(at_));
       return false;
     }
   }
@@ -164,6 +200,8 @@ class DepthFirst final : public Solver {
 };
 
 }  // namespace
+
+extern const Explanation kDepthFirstExplanation{kCode, kSayings, kFigures, kLegend};
 
 std::unique_ptr<Solver> makeDepthFirst(Grid& grid, Point start, Point goal) {
   return std::make_unique<DepthFirst<SquareCells>>(grid, Layout{}, start, goal);

@@ -7,14 +7,57 @@
 
 #include "maze/DisjointSets.h"
 #include "maze/RoomMethod.h"
+#include "maze/Text.h"
 
 namespace maze {
+
+namespace {
+
+constexpr const char* kCode[] = {
+    MAZE_TEXT("すべてを壁にし、一番上の行から始める"),
+    MAZE_TEXT("行ごとに、上から:"),
+    MAZE_TEXT("  左から部屋を開け、西隣と組が違えば、半々で間を開けて組をまとめる"),
+    MAZE_TEXT("  （最後の行では、組が違えば必ず開ける）"),
+    MAZE_TEXT("  組ごとに一か所以上、でたらめに下へ開ける"),
+    MAZE_TEXT("  下へ開けた部屋は上の組を引き継ぎ、ほかは新しい組になる"),
+    MAZE_TEXT("最後の行の組がひとつになれば完成"),
+};
+constexpr Saying kSayings[] = {
+    {MAZE_TEXT("すべてを壁にし、一番上の行から始めた")},
+    {MAZE_TEXT("%1 を開け、行を始めた")},
+    {MAZE_TEXT("%1 を開け、%3の %2 とは組が違うので、間を開けて組をまとめた")},
+    {MAZE_TEXT("%1 を開け、%3の %2 とは組が違うが、間は開けなかった")},
+    {MAZE_TEXT("%1 を開け、%3の %2 とは同じ組なので、間は開けなかった")},
+    {MAZE_TEXT("最後の行なので、%1 と%3の %2 の組を必ずまとめた"), MAZE_TEXT("必ず開けた")},
+    {MAZE_TEXT("%1 から%3の %2 へ開け、組を次の行へ引き継いだ")},
+    {MAZE_TEXT("%1 は組の最後の部屋で、組はまだ下へ開けていないので、%3へ必ず開けた"),
+     MAZE_TEXT("必ず開けた")},
+    {MAZE_TEXT("%1 を開けて最後の行を終え、組がひとつになった")},
+};
+constexpr const char* kFigures[] = {MAZE_TEXT("終えた行"), MAZE_TEXT("この行の組"),
+                                    MAZE_TEXT("この行で下へ開けた所")};
+constexpr LegendRow kLegend[] = {
+    {Swatch::Open, MAZE_TEXT("開けた部屋と通路")},
+    {Swatch::Wall, MAZE_TEXT("壁・まだの部屋")},
+    {Swatch::Cursor, MAZE_TEXT("いま決めている部屋")},
+    {Swatch::Route, MAZE_TEXT("探索した経路")},
+};
+
+}  // namespace
+
+extern const Explanation kEllerExplanation{kCode, kSayings, kFigures, kLegend};
 
 class Eller {
  public:
   void begin(RoomMaze<SquareRooms>& m) {
     sets_.reset(m.rooms.cols());
+    setsInRow_ = m.rooms.cols();
     m.cursorTo({0, 0});
+    m.say(0, 0, {0, 0});
+  }
+
+  Figures figures(const RoomMaze<SquareRooms>& /*m*/) const {
+    return {j_ + (finished_ ? 1 : 0), setsInRow_, downInRow_};
   }
 
   // One step joins one room along the row, or opens one room downwards; a row whose last rooms
@@ -41,13 +84,18 @@ class Eller {
   // The next row's sets: the rooms opened from above keep their sets, the others start alone.
   void beginRow(const SquareRooms& rooms) {
     sets_.reset(rooms.cols());
+    setsInRow_ = rooms.cols();
     for (int32_t c = 0; c < rooms.cols(); ++c) {
       const int32_t first = below_[static_cast<size_t>(c)];
-      if (first >= 0 && first != c) sets_.attach(c, first);
+      if (first >= 0 && first != c) {
+        sets_.attach(c, first);
+        --setsInRow_;
+      }
     }
     i_ = 0;
     ++j_;
     down_ = false;
+    downInRow_ = 0;
   }
 
   // Opens the room at the cursor's column and decides the wall to its west.
@@ -59,16 +107,29 @@ class Eller {
     if (i_ > 0) {
       const int32_t west = sets_.find(i_ - 1);
       const int32_t here = sets_.find(i_);
-      if (west != here && (last || m.draw(2) == 0)) {
+      const bool apart = west != here;
+      const bool joined = apart && (last || m.draw(2) == 0);
+      if (joined) {
         sets_.uniteRoots(west, here);
         rooms.setPassage({i_, j_}, kLeft, Cell::Open);
+        --setsInRow_;
       }
+      // The last row's joins are forced, and marked.
+      if (joined && last)
+        m.say(3, 5, {i_, j_}, {i_ - 1, j_}, kLeft);
+      else
+        m.sayShown(2, joined ? 2 : apart ? 3 : 4, {i_, j_}, {i_ - 1, j_}, kLeft);
+    } else {
+      m.sayShown(2, 1, {i_, j_});
     }
     if (++i_ < rooms.cols()) return;
-    if (last)
+    if (last) {
       m.finish();
-    else
+      finished_ = true;
+      m.say(6, 8, {i_ - 1, j_});
+    } else {
       beginDown(rooms);
+    }
   }
 
   // Decides rooms from the cursor's column on until one opens downwards. A set's last room opens
@@ -83,6 +144,11 @@ class Eller {
       m.cursorTo({i_, j_});
       m.rooms.setPassage({i_, j_}, kDown, Cell::Open);
       m.rooms.setRoom({i_, j_ + 1}, Cell::Open);
+      ++downInRow_;
+      if (forced)
+        m.say(4, 7, {i_, j_}, {i_, j_ + 1}, kDown);
+      else
+        m.sayShown(4, 6, {i_, j_}, {i_, j_ + 1}, kDown);
       ++i_;
       return true;
     }
@@ -92,6 +158,9 @@ class Eller {
   int32_t i_ = 0;
   int32_t j_ = 0;
   bool down_ = false;  // opening downwards, else joining along the row
+  bool finished_ = false;
+  int32_t setsInRow_ = 0;
+  int32_t downInRow_ = 0;
   DisjointSets sets_;  // the row's rooms by column; a set is named by its root's column
   // By set: rooms whose opening downwards is still to be decided, and the column where the set
   // first opened downwards (-1 before). By column: that first column, for a room opened down.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maze/Cell.h"
+#include "maze/Explain.h"
 
 namespace maze {
 
@@ -8,8 +9,9 @@ namespace maze {
 // steps (cursor, stack, frontier, sets, walk) and is handed the grid and the random source when
 // it is made. start() lays the start pattern; every step() does one unit of the method's work,
 // the unit a learner watches, and says whether the maze is finished. The no-wait run is the
-// same steps in a loop, so a watched run and an instant one cannot drift apart.
-class Generator {
+// same steps in a loop, so a watched run and an instant one cannot drift apart. note() says what
+// the last step did, for the explanation beside the board.
+class Generator : public Noted {
  public:
   Generator() = default;
   Generator(const Generator&) = delete;
@@ -27,6 +29,9 @@ class Generator {
   // Whether each step is shown as it is made. Unshown, a method may leave out what only a watcher
   // needs, as long as the maze comes out the same.
   void setShown(bool shown) { shown_ = shown; }
+
+  // The method's state as the figures its explanation labels.
+  virtual Figures figures() const { return {}; }
 
  protected:
   bool shown() const { return shown_; }

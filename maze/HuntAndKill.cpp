@@ -10,8 +10,40 @@
 #include <algorithm>
 
 #include "maze/RoomMethod.h"
+#include "maze/Text.h"
 
 namespace maze {
+
+namespace {
+
+constexpr const char* kCode[] = {
+    MAZE_TEXT("すべてを壁にし、部屋をひとつ選んで掘り、そこから歩く"),
+    MAZE_TEXT("まだの部屋がある間:"),
+    MAZE_TEXT("  まだの隣があれば、そのひとつへ掘って進む"),
+    MAZE_TEXT("  なければ狩り: 上の行から、掘った隣のあるまだの部屋を探す"),
+    MAZE_TEXT("    見つけたら、掘った隣との間を開け、そこから歩き直す"),
+    MAZE_TEXT("すべての部屋を掘れば完成"),
+};
+constexpr Saying kSayings[] = {
+    {MAZE_TEXT("すべてを壁にし、%1 を掘って歩き始めた")},
+    {MAZE_TEXT("%1 から %2 へ掘り進んだ")},
+    {MAZE_TEXT("狩り: %1 から行の終わりまで、つなげる部屋はなかった")},
+    {MAZE_TEXT("狩りで %2 を見つけ、掘った %1 との間を開けた"), MAZE_TEXT("狩り")},
+    {MAZE_TEXT("%1 から %2 へ掘り、すべての部屋を掘った")},
+    {MAZE_TEXT("狩りで %2 を見つけて %1 とつなぎ、すべての部屋を掘った"), MAZE_TEXT("狩り")},
+};
+constexpr const char* kFigures[] = {MAZE_TEXT("掘った部屋"), MAZE_TEXT("残りの部屋"),
+                                    MAZE_TEXT("狩りで見つけた部屋")};
+constexpr LegendRow kLegend[] = {
+    {Swatch::Open, MAZE_TEXT("掘った部屋と通路")},
+    {Swatch::Wall, MAZE_TEXT("壁・まだの部屋")},
+    {Swatch::Cursor, MAZE_TEXT("歩いている部屋・狩りで見ている行")},
+    {Swatch::Route, MAZE_TEXT("探索した経路")},
+};
+
+}  // namespace
+
+extern const Explanation kHuntAndKillExplanation{kCode, kSayings, kFigures, kLegend};
 
 template <class R>
 class HuntAndKill {
@@ -19,18 +51,29 @@ class HuntAndKill {
   void begin(RoomMaze<R>& m) {
     walker_ = m.startRoom(Cell::Open);
     visited_ = 1;
+    m.say(0, 0, walker_);
   }
 
   void advance(RoomMaze<R>& m) {
     if (!hunting_) {
       const Exits ways = m.exits(walker_, Cell::Wall);
       if (ways.count > 0) {
-        carve(m, walker_, ways.direction[static_cast<size_t>(m.draw(ways.count))]);
+        const int d = ways.direction[static_cast<size_t>(m.draw(ways.count))];
+        const Room from = walker_;
+        carve(m, from, d);
+        if (m.done())
+          m.say(5, 4, from, walker_, d);
+        else
+          m.sayShown(2, 1, from, walker_, d);
         return;
       }
       startHunt(m.rooms);
     }
     huntRow(m);
+  }
+
+  Figures figures(const RoomMaze<R>& m) const {
+    return {visited_, m.rooms.count() - visited_, found_};
   }
 
  private:
@@ -63,10 +106,14 @@ class HuntAndKill {
       if (ways.count == 0) continue;
       hunting_ = false;
       const int d = ways.direction[static_cast<size_t>(m.draw(ways.count))];
-      carve(m, rooms.neighbour(room, d), rooms.opposite(room, d));
+      const Room from = rooms.neighbour(room, d);
+      carve(m, from, rooms.opposite(room, d));
+      ++found_;
+      m.say(m.done() ? 5 : 4, m.done() ? 5 : 3, from, room, rooms.opposite(room, d));
       return;
     }
     m.cursorTo(rooms.roomAt(first));
+    m.sayShown(3, 2, rooms.roomAt(first));
     ++row_;
   }
 
@@ -74,7 +121,8 @@ class HuntAndKill {
   int32_t visited_ = 0;
   int32_t done_ = 0;  // rooms before it in reading order are all visited
   bool hunting_ = false;
-  int32_t row_ = 0;  // the row the hunt examines next
+  int32_t row_ = 0;    // the row the hunt examines next
+  int64_t found_ = 0;  // rooms the hunts found
 };
 
 std::unique_ptr<Generator> makeHuntAndKill(Grid& grid, Random& random, const Layout& layout) {

@@ -6,10 +6,39 @@
 
 #include "maze/CellMethod.h"
 #include "maze/Directions.h"
+#include "maze/Text.h"
 
 namespace maze {
 
 namespace {
+
+constexpr const char* kCode[] = {
+    MAZE_TEXT("外周を壁にし、空いた格子点から赤い壁を伸ばし始める"),
+    MAZE_TEXT("繰り返す:"),
+    MAZE_TEXT("  四方が自分の赤い壁なら、赤い壁を捨てて別の格子点から"),
+    MAZE_TEXT("  向きをひとつ選び、2 マス先を見る"),
+    MAZE_TEXT("  自分の赤い壁なら選び直す（輪になるから）"),
+    MAZE_TEXT("  空いていれば、赤い壁を 2 マス伸ばす"),
+    MAZE_TEXT("  壁なら、そこへつないで赤い壁を確定し、別の格子点から"),
+    MAZE_TEXT("空いた格子点がなくなれば完成"),
+};
+constexpr Saying kSayings[] = {
+    {MAZE_TEXT("外周を壁にし、%1 から壁を伸ばし始めた")},
+    {MAZE_TEXT("%1 から%3へ壁を伸ばして %2 に進んだ")},
+    {MAZE_TEXT("%1 から%3の壁につないで、赤い壁を確定した"), MAZE_TEXT("つないだ")},
+    {MAZE_TEXT("%1 から%3の壁につないで確定し、空いた格子点がなくなった"), MAZE_TEXT("つないだ")},
+    {MAZE_TEXT("囲まれたので赤い壁を捨て、%1 から%3へ伸ばし直した"), MAZE_TEXT("捨てた")},
+    {MAZE_TEXT("囲まれたので赤い壁を捨て、%1 から%3の壁につないだ"), MAZE_TEXT("捨てた")},
+};
+constexpr const char* kFigures[] = {MAZE_TEXT("赤い壁のマス"), MAZE_TEXT("残りの格子点"),
+                                    MAZE_TEXT("確定した壁"), MAZE_TEXT("捨てた壁")};
+constexpr LegendRow kLegend[] = {
+    {Swatch::Growing, MAZE_TEXT("伸ばしている赤い壁")},
+    {Swatch::Wall, MAZE_TEXT("確定した壁")},
+    {Swatch::Open, MAZE_TEXT("空き")},
+    {Swatch::Cursor, MAZE_TEXT("赤い壁の先")},
+    {Swatch::Route, MAZE_TEXT("探索した経路")},
+};
 
 class Kabe final : public CellMethod {
  public:
@@ -18,29 +47,44 @@ class Kabe final : public CellMethod {
   bool start() override {
     if (!layLattice(Cell::Wall, Cell::Open, Cell::Growing)) return false;
     wall_.push_back(cursor_);
+    say(0, 0, cursor_);
     return true;
   }
 
+  Figures figures() const override {
+    return {static_cast<int64_t>(wall_.size()), lattice_->openCells(), joined_, thrown_};
+  }
+
   bool step() override {
+    bool thrown = false;
     while (boxedIn()) {
       recolourWall(Cell::Open);
       startWall();
+      thrown = true;
+      ++thrown_;
     }
+    const Point from = cursor_;
     for (;;) {
       const int32_t d = random_.next(4);
       const Cell target = grid_.at(stepped(cursor_, d, 2));
       if (target == Cell::Growing) continue;  // towards its own wall: a loop
       if (target == Cell::Wall) {
         grid_.set(stepped(cursor_, d), Cell::Wall);
+        say(6, thrown ? 5 : 2, from, stepped(from, d, 2), d);
         break;
       }
       grow(stepped(cursor_, d));
       cursor_ = stepped(cursor_, d, 2);
       grow(cursor_);
+      say(5, thrown ? 4 : 1, from, cursor_, d);
       return false;
     }
     recolourWall(Cell::Wall);
-    if (lattice_->openCells() == 0) return true;
+    ++joined_;
+    if (lattice_->openCells() == 0) {
+      if (!thrown) say(7, 3, from, note_.to, note_.way);
+      return true;
+    }
     startWall();
     return false;
   }
@@ -70,9 +114,13 @@ class Kabe final : public CellMethod {
   }
 
   std::vector<Point> wall_;  // the red wall's cells
+  int64_t joined_ = 0;
+  int64_t thrown_ = 0;
 };
 
 }  // namespace
+
+extern const Explanation kKabeExplanation{kCode, kSayings, kFigures, kLegend};
 
 std::unique_ptr<Generator> makeKabe(Grid& grid, Random& random, const Layout& /*layout*/) {
   return std::make_unique<Kabe>(grid, random);

@@ -7,8 +7,39 @@
 
 #include "maze/DisjointSets.h"
 #include "maze/RoomMethod.h"
+#include "maze/Text.h"
 
 namespace maze {
+
+namespace {
+
+constexpr const char* kCode[] = {
+    MAZE_TEXT("部屋をすべて開け、一部屋ずつ別の組にする"),
+    MAZE_TEXT("部屋の間の壁を、でたらめな順に並べる"),
+    MAZE_TEXT("壁を順に見ていく:"),
+    MAZE_TEXT("  両側が同じ組なら、壁を残す（開けると輪になる）"),
+    MAZE_TEXT("  違う組なら、壁を開けて二つの組をひとつにする"),
+    MAZE_TEXT("組がひとつになれば完成"),
+};
+constexpr Saying kSayings[] = {
+    {MAZE_TEXT("部屋をすべて開け、壁を見る順を決めた")},
+    {MAZE_TEXT("%1 と %2 は違う組なので、間を開けてひとつの組にした")},
+    {MAZE_TEXT("%1 と %2 の間を開け、どちらも二部屋以上の組をひとつにした"),
+     MAZE_TEXT("組をつないだ")},
+    {MAZE_TEXT("%1 と %2 の間を開け、すべての部屋がひとつの組になった")},
+};
+constexpr const char* kFigures[] = {MAZE_TEXT("組の数"), MAZE_TEXT("開けた壁"),
+                                    MAZE_TEXT("残した壁"), MAZE_TEXT("まだ見ていない壁")};
+constexpr LegendRow kLegend[] = {
+    {Swatch::Open, MAZE_TEXT("部屋と開けた壁")},
+    {Swatch::Wall, MAZE_TEXT("残っている壁")},
+    {Swatch::Cursor, MAZE_TEXT("いま開けた壁")},
+    {Swatch::Route, MAZE_TEXT("探索した経路")},
+};
+
+}  // namespace
+
+extern const Explanation kKruskalExplanation{kCode, kSayings, kFigures, kLegend};
 
 template <class R>
 class Kruskal {
@@ -23,6 +54,13 @@ class Kruskal {
       std::swap(walls_[k], walls_[static_cast<size_t>(m.draw(static_cast<int32_t>(k + 1)))]);
     sets_.reset(rooms.count());
     m.cursorTo(rooms.roomAt(0));
+    m.say(0, 0, rooms.roomAt(0));
+  }
+
+  Figures figures(const RoomMaze<R>& m) const {
+    const auto seen = static_cast<int64_t>(next_);
+    return {m.rooms.count() - opened_, opened_, seen - opened_,
+            static_cast<int64_t>(walls_.size()) - seen};
   }
 
   // One wall opens per step. The walls within one set met on the way stay as they are and are
@@ -35,12 +73,21 @@ class Kruskal {
       const int32_t rootA = sets_.find(a);
       const int32_t rootB = sets_.find(b);
       if (rootA == rootB) continue;
+      // Two rooms or more on both sides: two corridors meet, not a room added to one.
+      const bool both = sets_.size(rootA) > 1 && sets_.size(rootB) > 1;
       sets_.uniteRoots(rootA, rootB);
       const typename R::Room room = m.rooms.roomAt(a);
       const int d = m.rooms.edgeDirection(wall % m.rooms.edgeSlots());
       m.cursorAt(m.rooms.passageCell(room, d));
       m.rooms.setPassage(room, d, Cell::Open);
       ++opened_;
+      const typename R::Room other = m.rooms.neighbour(room, d);
+      if (opened_ == m.rooms.count() - 1)
+        m.say(5, 3, room, other, d);
+      else if (both)
+        m.say(4, 2, room, other, d);
+      else
+        m.sayShown(4, 1, room, other, d);
       break;
     }
     if (opened_ == m.rooms.count() - 1 || next_ == walls_.size()) m.finish();

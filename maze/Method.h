@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "maze/Cell.h"
+#include "maze/Explain.h"
 #include "maze/Generator.h"
 #include "maze/Grid.h"
 #include "maze/Layout.h"
@@ -26,11 +27,13 @@ struct RouteEnds {
 // its file, its row of the table in Methods.cpp and its line in CMakeLists.txt.
 struct Method {
   const char* id = "";       // ASCII, as the command line takes it
-  const char* name = "";     // the program's own Japanese name
+  const char* name = "";     // the program's own Japanese name, shown translated (MAZE_TEXT)
   const char* english = "";  // the usual English name
   RouteEnds ends;
   uint32_t shapes = 0;  // the arrangements it works on, as shapeBit()s
   std::unique_ptr<Generator> (*make)(Grid& grid, Random& random, const Layout& layout) = nullptr;
+  // What the explanation beside the board says of it; nullptr for none.
+  const Explanation* explanation = nullptr;
 
   bool worksOn(Shape shape) const { return (shapes & shapeBit(shape)) != 0; }
 };

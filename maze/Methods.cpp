@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "maze/Method.h"
+#include "maze/Text.h"
 
 namespace maze {
 
@@ -21,6 +22,23 @@ std::unique_ptr<Generator> makeBinaryTree(Grid&, Random&, const Layout&);
 std::unique_ptr<Generator> makeSidewinder(Grid&, Random&, const Layout&);
 std::unique_ptr<Generator> makeDivision(Grid&, Random&, const Layout&);
 
+// And what the explanation beside the board says of it.
+extern const Explanation kBouExplanation;
+extern const Explanation kAnaExplanation;
+extern const Explanation kKabeExplanation;
+extern const Explanation kBacktrackerExplanation;
+extern const Explanation kAldousBroderExplanation;
+extern const Explanation kWilsonExplanation;
+extern const Explanation kPrimExplanation;
+extern const Explanation kSimplePrimExplanation;
+extern const Explanation kKruskalExplanation;
+extern const Explanation kGrowingTreeExplanation;
+extern const Explanation kHuntAndKillExplanation;
+extern const Explanation kEllerExplanation;
+extern const Explanation kBinaryTreeExplanation;
+extern const Explanation kSidewinderExplanation;
+extern const Explanation kDivisionExplanation;
+
 namespace {
 
 constexpr uint32_t kSquares = shapeBit(Shape::Square);
@@ -30,26 +48,81 @@ constexpr uint32_t kAnyShape = kSquares | shapeBit(Shape::Hex) | shapeBit(Shape:
 
 // The three with buttons first, then the further methods in the order the menu lists them.
 const Method kMethods[] = {
-    {"bou", "棒倒し法", "bar-toppling", {1}, kSquares, makeBou},
-    {"ana", "穴掘り法", "hole-digging", {2}, kSquares, makeAna},
-    {"kabe", "壁伸し法", "wall-extending", {1}, kSquares, makeKabe},
+    {"bou", MAZE_TEXT("棒倒し法"), "bar-toppling", {1}, kSquares, makeBou, &kBouExplanation},
+    {"ana", MAZE_TEXT("穴掘り法"), "hole-digging", {2}, kSquares, makeAna, &kAnaExplanation},
+    {"kabe", MAZE_TEXT("壁伸し法"), "wall-extending", {1}, kSquares, makeKabe, &kKabeExplanation},
     {"backtracker",
-     "再帰的バックトラック法",
+     MAZE_TEXT("再帰的バックトラック法"),
      "recursive backtracker",
      {1},
      kAnyShape,
-     makeBacktracker},
-    {"aldous-broder", "アルダス・ブローダー法", "Aldous–Broder", {1}, kAnyShape, makeAldousBroder},
-    {"wilson", "ウィルソン法", "Wilson", {1}, kAnyShape, makeWilson},
-    {"prim", "プリム法", "Prim", {1}, kAnyShape, makePrim},
-    {"simple-prim", "簡易プリム法", "simplified Prim", {1}, kAnyShape, makeSimplePrim},
-    {"kruskal", "クラスカル法", "Kruskal", {1}, kAnyShape, makeKruskal},
-    {"growing-tree", "成長木法", "growing tree", {1}, kAnyShape, makeGrowingTree},
-    {"hunt-and-kill", "ハント・アンド・キル法", "hunt-and-kill", {1}, kAnyShape, makeHuntAndKill},
-    {"eller", "エラー法", "Eller", {1}, kSquares, makeEller},
-    {"binary-tree", "二分木法", "binary tree", {1}, kSquares, makeBinaryTree},
-    {"sidewinder", "サイドワインダー法", "sidewinder", {1}, kSquares, makeSidewinder},
-    {"division", "再帰分割法", "recursive division", {1}, kSquares, makeDivision},
+     makeBacktracker,
+     &kBacktrackerExplanation},
+    {"aldous-broder",
+     MAZE_TEXT("アルダス・ブローダー法"),
+     "Aldous–Broder",
+     {1},
+     kAnyShape,
+     makeAldousBroder,
+     &kAldousBroderExplanation},
+    {"wilson",
+     MAZE_TEXT("ウィルソン法"),
+     "Wilson",
+     {1},
+     kAnyShape,
+     makeWilson,
+     &kWilsonExplanation},
+    {"prim", MAZE_TEXT("プリム法"), "Prim", {1}, kAnyShape, makePrim, &kPrimExplanation},
+    {"simple-prim",
+     MAZE_TEXT("簡易プリム法"),
+     "simplified Prim",
+     {1},
+     kAnyShape,
+     makeSimplePrim,
+     &kSimplePrimExplanation},
+    {"kruskal",
+     MAZE_TEXT("クラスカル法"),
+     "Kruskal",
+     {1},
+     kAnyShape,
+     makeKruskal,
+     &kKruskalExplanation},
+    {"growing-tree",
+     MAZE_TEXT("成長木法"),
+     "growing tree",
+     {1},
+     kAnyShape,
+     makeGrowingTree,
+     &kGrowingTreeExplanation},
+    {"hunt-and-kill",
+     MAZE_TEXT("ハント・アンド・キル法"),
+     "hunt-and-kill",
+     {1},
+     kAnyShape,
+     makeHuntAndKill,
+     &kHuntAndKillExplanation},
+    {"eller", MAZE_TEXT("エラー法"), "Eller", {1}, kSquares, makeEller, &kEllerExplanation},
+    {"binary-tree",
+     MAZE_TEXT("二分木法"),
+     "binary tree",
+     {1},
+     kSquares,
+     makeBinaryTree,
+     &kBinaryTreeExplanation},
+    {"sidewinder",
+     MAZE_TEXT("サイドワインダー法"),
+     "sidewinder",
+     {1},
+     kSquares,
+     makeSidewinder,
+     &kSidewinderExplanation},
+    {"division",
+     MAZE_TEXT("再帰分割法"),
+     "recursive division",
+     {1},
+     kSquares,
+     makeDivision,
+     &kDivisionExplanation},
 };
 
 }  // namespace

@@ -12,10 +12,36 @@
 #include <vector>
 
 #include "maze/RoomMethod.h"
+#include "maze/Text.h"
 
 namespace maze {
 
 namespace {
+
+constexpr const char* kCode[] = {
+    MAZE_TEXT("すべてを壁にし、壁ごとにでたらめな重さを決める"),
+    MAZE_TEXT("部屋をひとつ木に入れ、その隣を候補（赤）にする"),
+    MAZE_TEXT("木にない部屋がある間:"),
+    MAZE_TEXT("  木から外へ出る壁のうち、いちばん軽いものを取る"),
+    MAZE_TEXT("  その先がもう木の部屋なら、その壁は捨てて次へ"),
+    MAZE_TEXT("  壁を開けて先の部屋を木に入れ、その隣を候補にする"),
+    MAZE_TEXT("すべての部屋が木に入れば完成"),
+};
+constexpr Saying kSayings[] = {
+    {MAZE_TEXT("すべてを壁にし、%1 を木の最初の部屋にした")},
+    {MAZE_TEXT("いちばん軽い壁を開けて、%1 の隣の %2 を木に入れた")},
+    {MAZE_TEXT("両側とも木になった壁を捨て、次に軽い壁を開けて %1 の隣の %2 を木に入れた")},
+    {MAZE_TEXT("%1 の隣の %2 を木に入れ、すべての部屋が木に入った")},
+};
+constexpr const char* kFigures[] = {MAZE_TEXT("木の部屋"), MAZE_TEXT("候補の部屋"),
+                                    MAZE_TEXT("候補の壁"), MAZE_TEXT("捨てた壁")};
+constexpr LegendRow kLegend[] = {
+    {Swatch::Growing, MAZE_TEXT("木に隣り合う候補の部屋")},
+    {Swatch::Open, MAZE_TEXT("木に入った部屋と通路")},
+    {Swatch::Wall, MAZE_TEXT("壁・まだ届いていない部屋")},
+    {Swatch::Cursor, MAZE_TEXT("いま木に入れた部屋")},
+    {Swatch::Route, MAZE_TEXT("探索した経路")},
+};
 
 // Numbers below a bound, one bit each, under a summary bit for every word of them, and so on up
 // to a single word: the least member is a few word reads away.
@@ -73,27 +99,49 @@ class Prim {
  public:
   void begin(RoomMaze<R>& m) {
     rankWalls(m);
-    join(m, m.rooms.roomAt(m.draw(m.rooms.count())));
+    const Room first = m.rooms.roomAt(m.draw(m.rooms.count()));
+    reachedCount_ = 1;
+    join(m, first);
+    m.say(0, 0, first);
   }
 
   // One room joins per step: a wall whose far room has joined through another wall since it was
   // reached is dropped within the same step.
   void advance(RoomMaze<R>& m) {
+    bool dropped = false;
     while (!frontier_.empty()) {
       const size_t rank = frontier_.least();
       frontier_.erase(rank);
+      --walls_;
       const int32_t wall = wallOfRank_[rank];
       const auto [first, second] = m.rooms.edgeRooms(wall);
       const bool firstIn = inTree_.has(first);
-      if (firstIn == inTree_.has(second)) continue;
+      if (firstIn == inTree_.has(second)) {
+        ++dropped_;
+        dropped = true;
+        continue;
+      }
       // Only now the rooms themselves: most walls taken from the frontier are dropped.
       const Room room = m.rooms.roomAt(first);
       const int d = m.rooms.edgeDirection(wall % m.rooms.edgeSlots());
       m.rooms.setPassage(room, d, Cell::Open);
-      join(m, firstIn ? m.rooms.neighbour(room, d) : room);
+      const Room next = m.rooms.neighbour(room, d);
+      join(m, firstIn ? next : room);
+      // Named from the room in the tree to the room it joined.
+      const Room from = firstIn ? room : next;
+      const Room to = firstIn ? next : room;
+      const int way = firstIn ? d : m.rooms.opposite(room, d);
+      if (joined_ == m.rooms.count())
+        m.say(6, 3, from, to, way);
+      else
+        m.sayShown(5, dropped ? 2 : 1, from, to, way);
       break;
     }
     if (joined_ == m.rooms.count()) m.finish();
+  }
+
+  Figures figures(const RoomMaze<R>& /*m*/) const {
+    return {joined_, reachedCount_ - joined_, walls_, dropped_};
   }
 
  private:
@@ -114,9 +162,11 @@ class Prim {
       if (inTree_.has(index)) continue;
       if (!reached_.has(index)) {
         reached_.add(index);
+        ++reachedCount_;
         rooms.setRoom(next, Cell::Growing);
       }
       frontier_.insert(static_cast<size_t>(rankOfWall_[static_cast<size_t>(rooms.edge(room, d))]));
+      ++walls_;
     }
   }
 
@@ -142,6 +192,10 @@ class Prim {
   std::vector<int32_t> rankOfWall_;
   LeastSet frontier_;  // ranks of the walls from the tree to rooms outside it
   int32_t joined_ = 0;
+  // For the figures: rooms reached, walls on the frontier, walls dropped from it.
+  int32_t reachedCount_ = 0;
+  int64_t walls_ = 0;
+  int64_t dropped_ = 0;
   // In the tree, and reached (red or in the tree). The walls a step looks at lie anywhere on the
   // board, and bits stay in cache where the cells would not.
   RoomBits inTree_;
@@ -149,6 +203,8 @@ class Prim {
 };
 
 }  // namespace
+
+extern const Explanation kPrimExplanation{kCode, kSayings, kFigures, kLegend};
 
 std::unique_ptr<Generator> makePrim(Grid& grid, Random& random, const Layout& layout) {
   return onRooms<Prim>(grid, random, layout, StartPattern::AllWalls);

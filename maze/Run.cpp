@@ -24,6 +24,10 @@ void Run::clear() {
   method_ = nullptr;
   phase_ = Phase::Idle;
   calls_ = 0;
+  lastNote_ = searchNote_ = {};
+  lastFigures_ = {};
+  marks_.clear();
+  generatedAt_ = -1;
   forgetSearch();
 }
 
@@ -116,6 +120,14 @@ bool Run::advance() {
 void Run::generate(bool recorded) {
   generator_->setShown(animated_);
   bool done = generator_->step();
+  if (recorded) {
+    // The step being made shows as index calls_ once it is taken.
+    const int8_t saying = generator_->note().saying;
+    if (saying >= 0 && method_->explanation &&
+        static_cast<size_t>(saying) < method_->explanation->sayings.size() &&
+        method_->explanation->sayings[static_cast<size_t>(saying)].mark)
+      marks_.push_back({calls_, saying});
+  }
   // An unanimated run that nobody records goes on with its steps here, without the bookkeeping
   // around each one: wall-extending takes fifty million of them on 4095x4095.
   if (!animated_ && !recorded) {
@@ -131,6 +143,9 @@ void Run::generate(bool recorded) {
 }
 
 void Run::finishGeneration() {
+  lastNote_ = generator_->note();
+  lastFigures_ = generator_->figures();
+  generatedAt_ = calls_;
   generator_.reset();
   if (puzzle_.braid > 0) {
     braider_ = makeBraider(grid_, layout_, method_->ends.inset, random_, puzzle_.braid);
@@ -185,6 +200,7 @@ void Run::search() {
     const bool ended = search_->step();
     cursor_ = search_->cursor();
     if (!ended) return;
+    searchNote_ = search_->note();
     report_ = search_->report();
     search_.reset();
   } else {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "maze/Braid.h"
 #include "maze/Cell.h"
@@ -17,6 +19,13 @@
 #include "maze/Solver.h"
 
 namespace maze {
+
+// A step of a run that its timeline marks: one whose sentence the method's explanation marks.
+struct RunMark {
+  int64_t step = 0;  // the step index the board shows once it is taken
+  int8_t saying = -1;
+  bool operator==(const RunMark&) const = default;
+};
 
 // One maze being made on a grid: the method and maze number it was started with, the random
 // source the number pins, the generator, the loops a maze maker asked for, then the route search,
@@ -63,6 +72,10 @@ class Run {
   const SolverKind* nextSolver() const { return nextSolver_; }
   // That of the run under way or last made, fixed when it started.
   const SolverKind* solver() const { return solver_; }
+  // The way its route is searched: the chosen one, else the default for the maze as it stands.
+  const SolverKind* searchKind() const {
+    return solver_ ? solver_ : solverNamed(loops_ ? "breadth-first" : "depth-first");
+  }
   // What the search did: so far while a watched one is under way, all of it once it has ended;
   // all zero before it has begun.
   SolveReport solveReport() const { return search_ ? search_->report() : report_; }
@@ -125,6 +138,21 @@ class Run {
   // method and number.
   int64_t serial() const { return serial_; }
   const History& history() const { return history_; }
+  // What the last step of the method did and its state after it; after the method has finished,
+  // those of its last step.
+  StepNote note() const { return generator_ ? generator_->note() : lastNote_; }
+  Figures figures() const { return generator_ ? generator_->figures() : lastFigures_; }
+  // What the last move of a watched search did; nothing before it has begun.
+  StepNote searchNote() const { return search_ ? search_->note() : searchNote_; }
+  // The steps the method's explanation marks, in order, while the run is recorded.
+  std::span<const RunMark> marks() const { return marks_; }
+  // The step index of the finished method, -1 before it has finished.
+  int64_t generatedAt() const { return generatedAt_; }
+  // The step index the board shows just before the search's first move, -1 before it has begun.
+  int64_t searchFrom() const { return searchFrom_; }
+  // Whether the search of this run, once begun, is one watched a move at a time.
+  bool searchWatchedSoFar() const { return searchWatched_; }
+
   // Memory held for the grid and the history.
   size_t heldBytes() const { return grid_.heldBytes() + history_.bytes(); }
 
@@ -171,19 +199,24 @@ class Run {
   PuzzleOptions nextPuzzle_;
   PuzzleOptions puzzle_;
   Ends ends_;
-  bool loops_ = false;
   int64_t opened_ = 0;
   int64_t deadEndsBefore_ = 0;
   const Method* method_ = nullptr;
   uint64_t number_ = 0;
-  Phase phase_ = Phase::Idle;
-  Point cursor_;
-  Point goal_;
   int64_t calls_ = 0;  // steps taken live, the start pattern and every move of the search included
   int64_t searchSteps_ = 0;
   int64_t searchFrom_ = -1;  // the step index the search began at
-  bool searchWatched_ = false;
   int64_t serial_ = 0;
+  int64_t generatedAt_ = -1;
+  std::vector<RunMark> marks_;
+  Figures lastFigures_{};
+  Point cursor_;
+  Point goal_;
+  StepNote lastNote_;
+  StepNote searchNote_;
+  Phase phase_ = Phase::Idle;
+  bool loops_ = false;
+  bool searchWatched_ = false;
   bool recording_ = true;
   bool animated_ = true;
   bool watchedSearch_ = false;

@@ -5,13 +5,47 @@
 #include <vector>
 
 #include "maze/RoomMethod.h"
+#include "maze/Text.h"
 
 namespace maze {
+
+namespace {
+
+constexpr const char* kCode[] = {
+    MAZE_TEXT("すべてを壁にし、部屋をひとつ木に入れ、その隣を候補（赤）にする"),
+    MAZE_TEXT("候補の部屋がある間:"),
+    MAZE_TEXT("  候補をでたらめにひとつ選ぶ"),
+    MAZE_TEXT("  隣にある木の部屋をひとつ選び、間の壁を開ける"),
+    MAZE_TEXT("  選んだ部屋を木に入れ、まだ候補でない隣を候補にする"),
+    MAZE_TEXT("候補がなくなれば完成"),
+};
+constexpr Saying kSayings[] = {
+    {MAZE_TEXT("すべてを壁にし、%1 を木の最初の部屋にした")},
+    {MAZE_TEXT("候補の %2 を選び、木の %1 との間を開けて木に入れた")},
+    {MAZE_TEXT("最後の候補 %2 を、木の %1 との間を開けて木に入れた")},
+};
+constexpr const char* kFigures[] = {MAZE_TEXT("木の部屋"), MAZE_TEXT("候補の部屋"),
+                                    MAZE_TEXT("まだの部屋")};
+constexpr LegendRow kLegend[] = {
+    {Swatch::Growing, MAZE_TEXT("木に隣り合う候補の部屋")},
+    {Swatch::Open, MAZE_TEXT("木に入った部屋と通路")},
+    {Swatch::Wall, MAZE_TEXT("壁・まだ候補でない部屋")},
+    {Swatch::Cursor, MAZE_TEXT("いま木に入れた部屋")},
+    {Swatch::Route, MAZE_TEXT("探索した経路")},
+};
+
+}  // namespace
+
+extern const Explanation kSimplePrimExplanation{kCode, kSayings, kFigures, kLegend};
 
 template <class R>
 class SimplePrim {
  public:
-  void begin(RoomMaze<R>& m) { join(m, m.rooms.roomAt(m.draw(m.rooms.count()))); }
+  void begin(RoomMaze<R>& m) {
+    const Room first = m.rooms.roomAt(m.draw(m.rooms.count()));
+    join(m, first);
+    m.say(0, 0, first);
+  }
 
   void advance(RoomMaze<R>& m) {
     const auto pick = static_cast<size_t>(m.draw(static_cast<int32_t>(frontier_.size())));
@@ -19,9 +53,21 @@ class SimplePrim {
     frontier_[pick] = frontier_.back();
     frontier_.pop_back();
     const Exits tree = m.exits(room, Cell::Open);
-    m.rooms.setPassage(room, tree.direction[static_cast<size_t>(m.draw(tree.count))], Cell::Open);
+    const int d = tree.direction[static_cast<size_t>(m.draw(tree.count))];
+    m.rooms.setPassage(room, d, Cell::Open);
     join(m, room);
-    if (frontier_.empty()) m.finish();
+    const Room from = m.rooms.neighbour(room, d);
+    if (frontier_.empty()) {
+      m.finish();
+      m.say(5, 2, from, room, m.rooms.opposite(room, d));
+    } else {
+      m.sayShown(4, 1, from, room, m.rooms.opposite(room, d));
+    }
+  }
+
+  Figures figures(const RoomMaze<R>& m) const {
+    const auto listed = static_cast<int64_t>(frontier_.size());
+    return {joined_, listed, m.rooms.count() - joined_ - listed};
   }
 
  private:
@@ -31,6 +77,7 @@ class SimplePrim {
   void join(RoomMaze<R>& m, Room room) {
     m.cursorTo(room);
     m.rooms.setRoom(room, Cell::Open);
+    ++joined_;
     for (int d = 0; d < m.rooms.directions(); ++d) {
       const Room next = m.rooms.neighbour(room, d);
       if (!m.rooms.exists(next) || m.rooms.room(next) != Cell::Wall) continue;
@@ -40,6 +87,7 @@ class SimplePrim {
   }
 
   std::vector<int32_t> frontier_;  // rooms by index, in no particular order
+  int64_t joined_ = 0;
 };
 
 std::unique_ptr<Generator> makeSimplePrim(Grid& grid, Random& random, const Layout& layout) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "maze/Cell.h"
+#include "maze/Explain.h"
 #include "maze/Grid.h"
 #include "maze/Layout.h"
 
@@ -28,7 +29,7 @@ struct SolveReport {
 // solve() searches at once; step() is the same search one move at a time, a cell forward or a
 // cell back, for a learner to watch, and says when it has ended. Either way the route's cells end
 // Route, and every other cell as it was before the search.
-class Solver {
+class Solver : public Noted {
  public:
   Solver() = default;
   Solver(const Solver&) = delete;
@@ -48,10 +49,13 @@ class Solver {
 // its line in CMakeLists.txt.
 struct SolverKind {
   const char* id = "";       // ASCII, as the command line takes it
-  const char* name = "";     // the program's own Japanese name
+  const char* name = "";     // the program's own Japanese name, shown translated (MAZE_TEXT)
   const char* english = "";  // the usual English name
   std::unique_ptr<Solver> (*make)(Grid& grid, const Layout& layout, Point start,
                                   Point goal) = nullptr;
+  // What the explanation beside the board says of it; nullptr for none. Its figures are the
+  // report's rooms visited, moves and rooms on the route.
+  const Explanation* explanation = nullptr;
 };
 
 std::span<const SolverKind> solvers();

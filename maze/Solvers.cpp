@@ -3,19 +3,34 @@
 #include <vector>
 
 #include "maze/SearchOn.h"
+#include "maze/Text.h"
 
 namespace maze {
+
+// What the explanation beside the board says of each, in its own file.
+extern const Explanation kDepthFirstExplanation;
+extern const Explanation kBreadthFirstExplanation;
+extern const Explanation kAStarExplanation;
+extern const Explanation kLeftHandExplanation;
+extern const Explanation kRightHandExplanation;
+extern const Explanation kDeadEndFillingExplanation;
+extern const Explanation kTremauxExplanation;
 
 namespace {
 
 constexpr SolverKind kSolvers[] = {
-    {"depth-first", "深さ優先探索", "depth-first search", makeDepthFirst},
-    {"breadth-first", "幅優先探索", "breadth-first search", makeBreadthFirst},
-    {"a-star", "A*探索", "A* search", makeAStar},
-    {"left-hand", "左手法", "left-hand wall follower", makeLeftHand},
-    {"right-hand", "右手法", "right-hand wall follower", makeRightHand},
-    {"dead-end-filling", "行き止まり埋め", "dead-end filling", makeDeadEndFilling},
-    {"tremaux", "トレモー法", "Trémaux's algorithm", makeTremaux},
+    {"depth-first", MAZE_TEXT("深さ優先探索"), "depth-first search", makeDepthFirst,
+     &kDepthFirstExplanation},
+    {"breadth-first", MAZE_TEXT("幅優先探索"), "breadth-first search", makeBreadthFirst,
+     &kBreadthFirstExplanation},
+    {"a-star", MAZE_TEXT("A*探索"), "A* search", makeAStar, &kAStarExplanation},
+    {"left-hand", MAZE_TEXT("左手法"), "left-hand wall follower", makeLeftHand,
+     &kLeftHandExplanation},
+    {"right-hand", MAZE_TEXT("右手法"), "right-hand wall follower", makeRightHand,
+     &kRightHandExplanation},
+    {"dead-end-filling", MAZE_TEXT("行き止まり埋め"), "dead-end filling", makeDeadEndFilling,
+     &kDeadEndFillingExplanation},
+    {"tremaux", MAZE_TEXT("トレモー法"), "Trémaux's algorithm", makeTremaux, &kTremauxExplanation},
 };
 
 bool isOpen(Cell c) { return c != Cell::Wall && c != Cell::Growing; }

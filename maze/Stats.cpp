@@ -10,6 +10,7 @@
 #include "maze/Rooms.h"
 #include "maze/Run.h"
 #include "maze/Shapes.h"
+#include "maze/Text.h"
 
 namespace maze {
 
@@ -275,27 +276,33 @@ double count(int64_t n) { return static_cast<double>(n); }
 
 // A share follows the count it is a share of.
 const Statistic kStatistics[] = {
-    {"rooms", "部屋", false, [](const Statistics& s) { return count(s.rooms); }},
-    {"passages", "通路", false, [](const Statistics& s) { return count(s.passages); }},
-    {"dead_ends", "行き止まり", false, [](const Statistics& s) { return count(s.deadEnds); }},
-    {"dead_ends_pct", "行き止まりの割合", true,
+    {"rooms", MAZE_TEXT("部屋"), false, [](const Statistics& s) { return count(s.rooms); }},
+    {"passages", MAZE_TEXT("通路"), false, [](const Statistics& s) { return count(s.passages); }},
+    {"dead_ends", MAZE_TEXT("行き止まり"), false,
+     [](const Statistics& s) { return count(s.deadEnds); }},
+    {"dead_ends_pct", MAZE_TEXT("行き止まりの割合"), true,
      [](const Statistics& s) { return s.percentOfRooms(s.deadEnds); }},
-    {"turns", "曲がり角", false, [](const Statistics& s) { return count(s.turns); }},
-    {"turns_pct", "曲がり角の割合", true,
+    {"turns", MAZE_TEXT("曲がり角"), false, [](const Statistics& s) { return count(s.turns); }},
+    {"turns_pct", MAZE_TEXT("曲がり角の割合"), true,
      [](const Statistics& s) { return s.percentOfRooms(s.turns); }},
-    {"straights", "直線の通路", false, [](const Statistics& s) { return count(s.straights); }},
-    {"straights_pct", "直線の通路の割合", true,
+    {"straights", MAZE_TEXT("直線の通路"), false,
+     [](const Statistics& s) { return count(s.straights); }},
+    {"straights_pct", MAZE_TEXT("直線の通路の割合"), true,
      [](const Statistics& s) { return s.percentOfRooms(s.straights); }},
-    {"junctions", "三叉路", false, [](const Statistics& s) { return count(s.junctions); }},
-    {"junctions_pct", "三叉路の割合", true,
+    {"junctions", MAZE_TEXT("三叉路"), false,
+     [](const Statistics& s) { return count(s.junctions); }},
+    {"junctions_pct", MAZE_TEXT("三叉路の割合"), true,
      [](const Statistics& s) { return s.percentOfRooms(s.junctions); }},
-    {"crossings", "十字路", false, [](const Statistics& s) { return count(s.crossings); }},
-    {"crossings_pct", "十字路の割合", true,
+    {"crossings", MAZE_TEXT("十字路"), false,
+     [](const Statistics& s) { return count(s.crossings); }},
+    {"crossings_pct", MAZE_TEXT("十字路の割合"), true,
      [](const Statistics& s) { return s.percentOfRooms(s.crossings); }},
-    {"route", "経路の長さ", false, [](const Statistics& s) { return count(s.route); }},
-    {"route_pct", "経路の割合", true, [](const Statistics& s) { return s.routePercent(); }},
-    {"diameter", "最長の道 (直径)", false, [](const Statistics& s) { return count(s.diameter); }},
-    {"calls", "手数", false, [](const Statistics& s) { return count(s.calls); }},
+    {"route", MAZE_TEXT("経路の長さ"), false, [](const Statistics& s) { return count(s.route); }},
+    {"route_pct", MAZE_TEXT("経路の割合"), true,
+     [](const Statistics& s) { return s.routePercent(); }},
+    {"diameter", MAZE_TEXT("最長の道 (直径)"), false,
+     [](const Statistics& s) { return count(s.diameter); }},
+    {"calls", MAZE_TEXT("手数"), false, [](const Statistics& s) { return count(s.calls); }},
 };
 
 // A triangle's, with its corridors that are neither turns nor straights after the straights.
@@ -308,9 +315,9 @@ const Statistic kTriangleStatistics[] = {
     kStatistics[5],
     kStatistics[6],
     kStatistics[7],
-    {"other_corridors", "その他の通路", false,
+    {"other_corridors", MAZE_TEXT("その他の通路"), false,
      [](const Statistics& s) { return count(s.otherCorridors); }},
-    {"other_corridors_pct", "その他の通路の割合", true,
+    {"other_corridors_pct", MAZE_TEXT("その他の通路の割合"), true,
      [](const Statistics& s) { return s.percentOfRooms(s.otherCorridors); }},
     kStatistics[8],
     kStatistics[9],

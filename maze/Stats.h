@@ -74,7 +74,7 @@ Statistics statistics(const Run& run);
 // One figure of the statistics, as the dialogs and the comparison list them, in display order.
 struct Statistic {
   const char* id;    // ASCII
-  const char* name;  // the program's own Japanese label
+  const char* name;  // the program's own Japanese label, shown translated (MAZE_TEXT)
   bool percent;      // a share, in percent
   double (*value)(const Statistics&);
 };

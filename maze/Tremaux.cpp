@@ -14,10 +14,39 @@
 #include <vector>
 
 #include "maze/SearchOn.h"
+#include "maze/Text.h"
 
 namespace maze {
 
 namespace {
+
+constexpr const char* kCode[] = {
+    MAZE_TEXT("スタートから歩き、通った道には印をつけていく"),
+    MAZE_TEXT("ゴールに着くまで:"),
+    MAZE_TEXT("  印のない道で初めての部屋に来たら、印のない道を選んで進む"),
+    MAZE_TEXT("  印のない道で来た部屋が前に来た部屋か行き止まりなら、引き返す"),
+    MAZE_TEXT("  印のある道で戻ったら、印のない道、なければ印一つの道を進む"),
+    MAZE_TEXT("  印が二つの道は通らない。進める道がなければ、ゴールへの道はない"),
+    MAZE_TEXT("ゴールに着けば、印が一つの道が経路"),
+};
+constexpr Saying kSayings[] = {
+    {MAZE_TEXT("スタートの %1 から %2 へ進み、通った道に印をつけた")},
+    {MAZE_TEXT("%1 から初めての %2 へ進み、通った道に印をつけた")},
+    {MAZE_TEXT("%1 から %2 へ進んだが、前に来た部屋なので引き返す")},
+    {MAZE_TEXT("%1 から %2 へ進んだが、行き止まりなので引き返す")},
+    {MAZE_TEXT("%1 から %2 へ戻り、道に二つ目の印をつけた")},
+    {MAZE_TEXT("%1 からゴールの %2 に着いた。印が一つの道が経路")},
+    {MAZE_TEXT("どの道も印が二つになり、ゴールへの道はなかった")},
+};
+constexpr const char* kFigures[] = {MAZE_TEXT("入った部屋"), MAZE_TEXT("手数"),
+                                    MAZE_TEXT("経路の部屋")};
+constexpr LegendRow kLegend[] = {
+    {Swatch::Route, MAZE_TEXT("印が一つの道（経路の候補）")},
+    {Swatch::Tried, MAZE_TEXT("印が二つの道と、あきらめた部屋")},
+    {Swatch::Open, MAZE_TEXT("まだ通っていない通路")},
+    {Swatch::Wall, MAZE_TEXT("壁")},
+    {Swatch::Cursor, MAZE_TEXT("いまいる部屋")},
+};
 
 template <Arrangement R>
 class Tremaux final : public Solver {
@@ -35,8 +64,24 @@ class Tremaux final : public Solver {
 
   // A move a step; the end opens what it gave up on again.
   bool step() override {
+    const bool first = !begun_;
     begin(true);
+    const Room from = at_;
+    const int d = next_;
     if (!done_) move(true);
+    const Point was = rooms_.cellOf(from);
+    const Point now = rooms_.cellOf(at_);
+    if (found_) {
+      say(6, 5, was, now);
+    } else if (done_) {
+      say(5, 6, now);
+    } else if (mark(from, d) == 2) {
+      say(4, 4, was, now);
+    } else if (next_ == came_) {
+      say(3, survey().old ? 2 : 3, was, now);
+    } else {
+      say(2, first ? 0 : 1, was, now);
+    }
     if (!done_) return false;
     finish(true);
     return true;
@@ -200,6 +245,8 @@ class Tremaux final : public Solver {
 };
 
 }  // namespace
+
+extern const Explanation kTremauxExplanation{kCode, kSayings, kFigures, kLegend};
 
 std::unique_ptr<Solver> makeTremaux(Grid& grid, const Layout& layout, Point start, Point goal) {
   return searchOn<Tremaux>(grid, layout, start, goal);

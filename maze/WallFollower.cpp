@@ -20,10 +20,53 @@
 #include <vector>
 
 #include "maze/SearchOn.h"
+#include "maze/Text.h"
 
 namespace maze {
 
 namespace {
+
+constexpr const char* kLeftCode[] = {
+    MAZE_TEXT("スタートで、左手を壁につける"),
+    MAZE_TEXT("ゴールに着くまで:"),
+    MAZE_TEXT("  左手の側から順に、左、前、右、後ろで最初に開いている方へ進む"),
+    MAZE_TEXT("  経路にある部屋へ戻ったら、その間の寄り道を経路から外す"),
+    MAZE_TEXT("  最初と同じ部屋で同じ向きになったら、島を回っているので止める"),
+    MAZE_TEXT("ゴールに着けば、残った道が経路"),
+};
+constexpr const char* kRightCode[] = {
+    MAZE_TEXT("スタートで、右手を壁につける"),
+    MAZE_TEXT("ゴールに着くまで:"),
+    MAZE_TEXT("  右手の側から順に、右、前、左、後ろで最初に開いている方へ進む"),
+    MAZE_TEXT("  経路にある部屋へ戻ったら、その間の寄り道を経路から外す"),
+    MAZE_TEXT("  最初と同じ部屋で同じ向きになったら、島を回っているので止める"),
+    MAZE_TEXT("ゴールに着けば、残った道が経路"),
+};
+constexpr Saying kLeftSayings[] = {
+    {MAZE_TEXT("スタートの %1 で左手を壁につけ、%2 へ進んだ")},
+    {MAZE_TEXT("左手を壁につけたまま、%1 から %2 へ進んだ")},
+    {MAZE_TEXT("%1 から経路にあった %2 へ戻り、寄り道を経路から外した")},
+    {MAZE_TEXT("%1 からゴールの %2 に着いた。残った道が経路")},
+    {MAZE_TEXT("%2 で最初と同じ向きに戻った。島を回っていたので止めた")},
+    {MAZE_TEXT("スタートの %1 から進める道がなかった")},
+};
+constexpr Saying kRightSayings[] = {
+    {MAZE_TEXT("スタートの %1 で右手を壁につけ、%2 へ進んだ")},
+    {MAZE_TEXT("右手を壁につけたまま、%1 から %2 へ進んだ")},
+    {MAZE_TEXT("%1 から経路にあった %2 へ戻り、寄り道を経路から外した")},
+    {MAZE_TEXT("%1 からゴールの %2 に着いた。残った道が経路")},
+    {MAZE_TEXT("%2 で最初と同じ向きに戻った。島を回っていたので止めた")},
+    {MAZE_TEXT("スタートの %1 から進める道がなかった")},
+};
+constexpr const char* kFigures[] = {MAZE_TEXT("入った部屋"), MAZE_TEXT("歩いた手数"),
+                                    MAZE_TEXT("経路の部屋")};
+constexpr LegendRow kLegend[] = {
+    {Swatch::Route, MAZE_TEXT("スタートからの道（寄り道を除く）")},
+    {Swatch::Tried, MAZE_TEXT("寄り道して戻った部屋")},
+    {Swatch::Open, MAZE_TEXT("通路")},
+    {Swatch::Wall, MAZE_TEXT("壁")},
+    {Swatch::Cursor, MAZE_TEXT("いまいる部屋")},
+};
 
 // A room's directions clockwise round it, from the side its picture starts with; those some rooms
 // of the arrangement lack are in their places all the same.
@@ -112,9 +155,27 @@ class WallFollower final : public Solver {
   // A move a step. The route so far shows as the route, the rooms it walked out of again as tried;
   // the end opens those again.
   bool step() override {
+    const bool first = !begun_;
     begin(true);
+    const Room from = at_;
+    const size_t trail = trail_.size();
     if (!done_) move(true);
-    if (!done_) return false;
+    const Point was = rooms_.cellOf(from);
+    const Point now = rooms_.cellOf(at_);
+    if (!done_) {
+      // A walk back onto the route drops what it held since.
+      if (trail_.size() < trail)
+        say(3, 2, was, now);
+      else
+        say(2, first ? 0 : 1, was, now);
+      return false;
+    }
+    if (found_)
+      say(5, 3, was, now);
+    else if (circled_)
+      say(4, 4, was, now);
+    else
+      say(4, 5, was);
     finish(true);
     return true;
   }
@@ -268,6 +329,9 @@ template <Arrangement R>
 using RightHand = WallFollower<R, false>;
 
 }  // namespace
+
+extern const Explanation kLeftHandExplanation{kLeftCode, kLeftSayings, kFigures, kLegend};
+extern const Explanation kRightHandExplanation{kRightCode, kRightSayings, kFigures, kLegend};
 
 std::unique_ptr<Solver> makeLeftHand(Grid& grid, const Layout& layout, Point start, Point goal) {
   return searchOn<LeftHand>(grid, layout, start, goal);

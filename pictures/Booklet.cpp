@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "common/Language.h"
 #include "maze/Geometry.h"
 #include "maze/Run.h"
 #include "pictures/AtomicFile.h"
@@ -107,11 +108,12 @@ void paintHeading(QPainter& painter, const BookletRequest& request, const Bookle
   const QRectF line(0, top, width, kLineBand * unit);
   if (page < plan.puzzlePages) {
     painter.setFont(pageFont(kLinePt));
-    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("なまえ ＿＿＿＿＿＿＿＿＿＿　　日付 ＿＿＿＿＿＿"));
+    painter.drawText(
+        line, Qt::AlignRight | Qt::AlignVCenter,
+        common::translate("pictures", "なまえ ＿＿＿＿＿＿＿＿＿＿　　日付 ＿＿＿＿＿＿"));
   } else {
     painter.setFont(pageFont(kLinePt, true));
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("解答"));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, common::translate("pictures", "解答"));
   }
   painter.setFont(pageFont(kFootPt));
   painter.drawText(QRectF(0, height - kFootBand * unit, width, kFootBand * unit), Qt::AlignCenter,
@@ -205,7 +207,8 @@ QString writeBooklet(const QString& path, const BookletRequest& request,
   {
     QPdfWriter pdf(&file);
     pdf.setPageLayout(plan.page);
-    pdf.setTitle(request.title.isEmpty() ? QStringLiteral("迷路の問題集") : request.title);
+    pdf.setTitle(request.title.isEmpty() ? common::translate("pictures", "迷路の問題集")
+                                         : request.title);
     pdf.setCreator(QStringLiteral("mazetest"));
     QPainter painter;
     if (!painter.begin(&pdf)) return QStringLiteral("the booklet could not be made");

@@ -4,6 +4,7 @@
 #include <QImageWriter>
 #include <QPdfWriter>
 
+#include "common/Language.h"
 #include "pictures/AtomicFile.h"
 #include "pictures/BoardImage.h"
 #include "pictures/BoardSvg.h"
@@ -96,7 +97,8 @@ QString writePicture(const MazeView& view, const QString& path, PictureFormat fo
                      PictureKind kind, int pitch, bool bothPages) {
   // One character a cell reads only as square cells.
   if (format == PictureFormat::Text && view.layout.shape() != maze::Shape::Square)
-    return QStringLiteral("文字の図は四角の盤の迷路でしか作れません（PNG・SVG・PDF なら作れます）");
+    return common::translate(
+        "pictures", "文字の図は四角の盤の迷路でしか作れません（PNG・SVG・PDF なら作れます）");
   // Made before the file is opened: a picture too large for memory leaves the disk alone.
   QImage image;
   if (format == PictureFormat::Png) {

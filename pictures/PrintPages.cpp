@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Language.h"
 #include "pictures/EndMarks.h"
 #include "pictures/RoomPicture.h"
 
@@ -64,17 +65,14 @@ QPageLayout pageLayout(const MazeView& view) {
 
 QString sizeText(const MazeView& view) {
   const maze::Layout& layout = view.layout;
-  const auto rooms = [&](const char* shape) {
-    return QStringLiteral("%1 %2×%3")
-        .arg(QString::fromUtf8(shape))
-        .arg(layout.across())
-        .arg(layout.down());
+  const auto rooms = [&](const QString& shape) {
+    return QStringLiteral("%1 %2×%3").arg(shape).arg(layout.across()).arg(layout.down());
   };
   switch (layout.shape()) {
-    case maze::Shape::Hex: return rooms("六角形");
-    case maze::Shape::Triangle: return rooms("三角形");
-    case maze::Shape::Masked: return rooms("型抜き");
-    case maze::Shape::Circle: return QStringLiteral("円 %1 周").arg(layout.across());
+    case maze::Shape::Hex: return rooms(common::translate("pictures", "六角形"));
+    case maze::Shape::Triangle: return rooms(common::translate("pictures", "三角形"));
+    case maze::Shape::Masked: return rooms(common::translate("pictures", "型抜き"));
+    case maze::Shape::Circle: return common::translate("pictures", "円 %1 周").arg(layout.across());
     case maze::Shape::Square: break;
   }
   return QStringLiteral("%1×%2").arg(view.cols()).arg(view.rows());
@@ -82,9 +80,9 @@ QString sizeText(const MazeView& view) {
 
 QString caption(const MazeView& view, PictureKind kind) {
   QString text =
-      view.method ? QString::fromUtf8(view.method->name) + QStringLiteral("　") : QString();
+      view.method ? common::mazeText(view.method->name) + QStringLiteral("　") : QString();
   text += QStringLiteral("%1　No. %2").arg(sizeText(view)).arg(view.number);
-  if (kind == PictureKind::Answer) text += QStringLiteral("　解答");
+  if (kind == PictureKind::Answer) text += common::translate("pictures", "　解答");
   return text;
 }
 

@@ -12,5 +12,6 @@ cppcheck --std=c++20 --language=c++ -j "$(nproc)" --quiet --error-exitcode=1 \
   --enable=warning,style,performance,portability --inline-suppr \
   --suppress=missingIncludeSystem --suppress=unusedStructMember --suppress=useStlAlgorithm \
   --suppress="unreadVariable:$root/tests/app/main.cpp" \
+  --suppress="unreadVariable:$root/tests/app/LanguageMain.cpp" \
   --cppcheck-build-dir="$(mkdir -p "$build/cppcheck" && echo "$build/cppcheck")" \
   --library=googletest --library=qt --include="$root/scripts/cppcheck-gtest.h" -I "$root" -D__GNUC__ "${files[@]}"

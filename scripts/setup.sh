@@ -6,6 +6,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6svg6 fonts-ipafont-gothic qt6-translations-l10n
+  # The English translation: Qt's LinguistTools CMake package, and lupdate and lrelease.
+  qt6-tools-dev qt6-l10n-tools
   # Qt Charts' CMake package needs Qt OpenGL's, which the Debian package does not bring along.
   libqt6opengl6-dev
   # Animations: GIF through giflib, WebM and MP4 through FFmpeg's libraries.

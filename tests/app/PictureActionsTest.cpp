@@ -144,6 +144,19 @@ TEST_F(PictureActionsTest, DistancesAreCopiedAndSavedAsTheBoardShowsThem) {
   app::copyBoardPicture(controller.view());
   EXPECT_EQ(rgb(QGuiApplication::clipboard()->image()), plain) << "without the tint as before";
 
+  // Zoomed in, Ctrl+C copies the cells as large as the board shows them, tint included.
+  controller.setCellSize(20);
+  controller.startNumbered(*maze::methodNamed("kabe"), 3141592653);
+  press(Qt::Key_D);
+  press(QKeyCombination(Qt::CTRL, Qt::Key_C));
+  const QImage zoomed = rgb(QGuiApplication::clipboard()->image());
+  EXPECT_EQ(zoomed.width(), run().grid().cols() * 20);
+  EXPECT_EQ(zoomed,
+            rgb(Board->grab().toImage()).copy(QRect(Board->distances().origin, zoomed.size())));
+  controller.setCellSize(pictures::BoardLayout::kPitch);
+  runOnBoard(*maze::methodNamed("kabe"), 59, 37, 3141592653);
+  press(Qt::Key_D);
+
   const app::SaveChoice& tinted = app::saveChoices().back();
   ASSERT_TRUE(tinted.distances);
   EXPECT_EQ(app::saveBoardPictureTo(controller.view(), dir.filePath("tinted"), tinted), "");

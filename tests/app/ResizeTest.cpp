@@ -1,6 +1,4 @@
-#include <QMessageBox>
 
-#include "app/StartOnBoard.h"
 #include "maze/Stats.h"
 #include "tests/app/FormFixture.h"
 
@@ -153,8 +151,9 @@ TEST(TMinimumSizeTest, ButtonsBarAndTheSmallestMazeStayUsable) {
 }
 
 // Where the board holds no maze of the method (a board smaller than a user can make, or rings
-// that a low window has no room for), starting one says so in a box and starts nothing; with
-// room, it starts and says nothing.
+// that a low window has no room for), starting one starts nothing and the board says so across
+// its middle, without a box to dismiss; with room, it starts and says nothing. A resize clears
+// the word with the board.
 TEST_F(TResizeTest, StartingOnABoardWithoutRoomForAMazeSaysSo) {
   struct TCase {
     const char* name;
@@ -172,17 +171,15 @@ TEST_F(TResizeTest, StartingOnABoardWithoutRoomForAMazeSaysSo) {
     SCOPED_TRACE(c.name);
     form.resize(c.window);
     controller.setShape(c.shape);
-    QString said;
-    TDialogAnswer answer([&](QWidget& w) {
-      if (auto* box = expectDialog<QMessageBox>(w, "box")) {
-        said = box->text();
-        box->close();
-      }
-    });
-    app::startOnBoard(form, controller, *maze::methodNamed("backtracker"));
+    controller.startMethod(*maze::methodNamed("backtracker"));
     EXPECT_EQ(run().hasRun(), c.room);
-    EXPECT_EQ(answer.shown, c.room ? 0 : 1);
-    EXPECT_EQ(said, c.room ? QString() : app::boardTooSmallText());
+    EXPECT_EQ(controller.refused(), !c.room);
+    EXPECT_EQ(Board->refusalRect().isNull(), c.room);
+    if (!c.room) {
+      EXPECT_TRUE(Board->rect().contains(Board->refusalRect()));
+      form.resize(600, 400);
+      EXPECT_TRUE(Board->refusalRect().isNull());
+    }
   }
   EXPECT_EQ(app::boardTooSmallText(),
             QStringLiteral("盤が小さすぎて迷路を作れません。ウィンドウを大きくしてください。"));

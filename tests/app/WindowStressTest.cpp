@@ -90,10 +90,12 @@ class TWindowStressTest : public TKeyFormTest {
   }
 
   // Whether the board's pixel may differ from the bitmap: drawn over by the paused label, the
-  // cursor's outline or the distances, which stand over the squares of cells that are not wall.
+  // word that the board is too small, the cursor's outline or the distances, which stand over
+  // the squares of cells that are not wall.
   bool overlaid(int x, int y) const {
     const QPoint at(x, y);
     if (Board->pausedLabel() && Board->pausedLabelRect().contains(at)) return true;
+    if (Board->refusalRect().contains(at)) return true;
     if (Board->cursorOutlineRect().contains(at)) return true;
     if (!Board->distancesShown()) return false;
     using pictures::BoardLayout;
