@@ -1,5 +1,7 @@
 #include "cli/Generate.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -183,17 +185,64 @@ uint64_t bytesNeeded(const MazegenOptions& o) {
                                puzzle);
 }
 
-std::optional<uint64_t> memoryAvailable() {
-  std::ifstream meminfo("/proc/meminfo");
-  for (std::string line; std::getline(meminfo, line);) {
-    if (line.rfind("MemAvailable:", 0) != 0) continue;
+namespace {
+
+// The first number of a line of a /proc or /sys file that begins with key, times unit; nullopt
+// where there is none.
+std::optional<uint64_t> readNumber(const std::string& path, const std::string& key,
+                                   uint64_t unit = 1) {
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
+    if (line.rfind(key, 0) != 0) continue;
     try {
-      return std::stoull(line.substr(13)) * 1024;  // in kB
+      return std::stoull(line.substr(key.size())) * unit;
     } catch (const std::exception&) {
-      return std::nullopt;
+      return std::nullopt;  // "max", or a file that says something else
     }
   }
   return std::nullopt;
+}
+
+// What the process may still map under its address-space limit (ulimit -v).
+std::optional<uint64_t> addressSpaceLeft(const std::string& proc) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+  const uint64_t mapped = readNumber(proc + "/self/status", "VmSize:", 1024).value_or(0);
+  return limit.rlim_cur > mapped ? limit.rlim_cur - mapped : 0;
+}
+
+// What the process's control group and every group above it may still use: a container's
+// limit is set there, where MemAvailable does not see it.
+std::optional<uint64_t> controlGroupLeft(const std::string& proc, const std::string& groups) {
+  std::ifstream self(proc + "/self/cgroup");
+  std::string group;
+  for (std::string line; std::getline(self, line);)
+    if (line.rfind("0::", 0) == 0) group = line.substr(3);
+  if (group.empty()) return std::nullopt;
+  std::optional<uint64_t> least;
+  for (;;) {
+    const std::string dir = groups + (group == "/" ? std::string() : group);
+    const auto max = readNumber(dir + "/memory.max", "");
+    const auto used = readNumber(dir + "/memory.current", "");
+    if (max && used) {
+      const uint64_t left = *max > *used ? *max - *used : 0;
+      least = least ? std::min(*least, left) : left;
+    }
+    if (group == "/" || group.empty()) break;
+    const size_t slash = group.rfind('/');
+    group = slash == 0 || slash == std::string::npos ? "/" : group.substr(0, slash);
+  }
+  return least;
+}
+
+}  // namespace
+
+std::optional<uint64_t> memoryAvailable(const MemorySources& from) {
+  std::optional<uint64_t> least;
+  for (const auto& limit : {readNumber(from.proc + "/meminfo", "MemAvailable:", 1024),
+                            addressSpaceLeft(from.proc), controlGroupLeft(from.proc, from.groups)})
+    if (limit) least = least ? std::min(*least, *limit) : *limit;
+  return least;
 }
 
 namespace {

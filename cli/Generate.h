@@ -42,8 +42,14 @@ double gridCells(const MazegenOptions& options);
 // What a run and its pictures need at most, in bytes, beyond the program itself.
 uint64_t bytesNeeded(const MazegenOptions& options);
 
-// MemAvailable from /proc/meminfo, or nullopt where the system does not say.
-std::optional<uint64_t> memoryAvailable();
+// The least of what the machine has free (MemAvailable), what the address-space limit leaves
+// (ulimit -v) and what the control groups' memory limits leave (a container's); nullopt where
+// none of them says.
+struct MemorySources {
+  std::string proc = "/proc";
+  std::string groups = "/sys/fs/cgroup";  // the control groups' own file system
+};
+std::optional<uint64_t> memoryAvailable(const MemorySources& from = {});
 // False, with the reason said, when the work would need more memory than the machine has.
 bool memoryFor(const MazegenOptions& options);
 

@@ -13,6 +13,8 @@ packages=(
   # Animations: GIF through giflib, WebM and MP4 through FFmpeg's libraries.
   libgif-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   appstream desktop-file-utils dpkg-dev file
+  # The window's clean close is tested on a display of its own.
+  xvfb xdotool libx11-dev
   clang clang-tidy clang-format cppcheck libclang-rt-14-dev valgrind
 )
 

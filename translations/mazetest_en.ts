@@ -3139,6 +3139,10 @@ Options:
   mazegen --compare N [-s COLSxROWS] [-n NUMBER] [--json] [--shape SHAPE | --mask FILE | --text TEXT]
 Exit status: 0 done, 1 a file could not be written, a mask could not be made or memory ran short, 2 a usage error</translation>
     </message>
+    <message>
+        <source>mazegen: not enough memory for this work</source>
+        <translation>mazegen: not enough memory for this work</translation>
+    </message>
 </context>
 <context>
     <name>pictures</name>

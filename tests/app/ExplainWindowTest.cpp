@@ -42,6 +42,9 @@ TEST_F(TExplainWindowTest, PanelFollowsEveryStepAndStepBackWithoutDisturbingTheB
   const maze::Method& kabe = *maze::methodNamed("kabe");
   controller.startMethod(kabe);
   for (int i = 0; i < 40; ++i) tick();
+  // Paused first, so that no tick of the real timer moves the run while the window widens.
+  press(QKeyCombination(Qt::Key_Space));
+  ASSERT_TRUE(controller.paused());
   const TCells before = cells(controller);
   const QSize boardSize = Board->size();
 
@@ -55,7 +58,6 @@ TEST_F(TExplainWindowTest, PanelFollowsEveryStepAndStepBackWithoutDisturbingTheB
   EXPECT_EQ(panel().legendTexts().size(), static_cast<int>(kabe.explanation->legend.size()));
   expectPanelSaysStep(kabe, run().stepIndex());
 
-  press(QKeyCombination(Qt::Key_Space));  // paused, then stepped by hand
   for (int i = 0; i < 6; ++i) {
     press(QKeyCombination(Qt::Key_Right));
     expectPanelSaysStep(kabe, run().stepIndex());

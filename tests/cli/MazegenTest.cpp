@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,10 +17,12 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "cli/Generate.h"
 #include "masks/Mask.h"
 #include "maze/Compare.h"
 #include "maze/CompareSolvers.h"
@@ -365,6 +368,80 @@ TEST_F(MazegenTest, SizeBeyondTheMemoryIsRefusedUpFront) {
     EXPECT_EQ(run.err.count('\n'), 1);
     EXPECT_TRUE(entries().isEmpty());
   }
+}
+
+// The memory a run may take is the least of what the machine has free and what the control
+// groups above the process leave, a container's limit included; a group without a limit ("max")
+// or a system without groups does not count.
+TEST_F(MazegenTest, MemoryAvailableIsTheLeastOfTheMachineAndItsControlGroups) {
+  const auto write = [&](const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(dir.filePath(path)).path());
+    QFile file(dir.filePath(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  };
+  constexpr uint64_t kMiB = 1 << 20;
+  const struct {
+    const char* name;
+    QByteArray group;                                   // the process's line in /proc/self/cgroup
+    std::vector<std::pair<QString, QByteArray>> files;  // under the groups' folder
+    std::optional<uint64_t> want;
+  } cases[] = {
+      {"no groups", "", {}, 4096 * kMiB},
+      {"a limit below",
+       "0::/box/job\n",
+       {{"box/job/memory.max", "314572800\n"}, {"box/job/memory.current", "104857600\n"}},
+       200 * kMiB},
+      {"the parent's limit",
+       "0::/box/job\n",
+       {{"box/job/memory.max", "max\n"},
+        {"box/job/memory.current", "10\n"},
+        {"box/memory.max", "209715200\n"},
+        {"box/memory.current", "104857600\n"}},
+       100 * kMiB},
+      {"a limit above the machine",
+       "0::/big\n",
+       {{"big/memory.max", "10737418240\n"}, {"big/memory.current", "0\n"}},
+       4096 * kMiB},
+      {"used beyond the limit",
+       "0::/full\n",
+       {{"full/memory.max", "1000\n"}, {"full/memory.current", "2000\n"}},
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(dir.filePath("fake")).removeRecursively();
+    write("fake/proc/meminfo", "MemTotal:  8388608 kB\nMemAvailable:  4194304 kB\n");
+    write("fake/proc/self/cgroup", c.group);
+    for (const auto& [path, text] : c.files) write("fake/groups/" + path, text);
+    const auto got = cli::memoryAvailable(
+        {dir.filePath("fake/proc").toStdString(), dir.filePath("fake/groups").toStdString()});
+    EXPECT_EQ(got, c.want);
+  }
+}
+
+// Under an address-space limit (ulimit -v), the sizes that crashed or aborted before are refused
+// up front in one line, status 1, with nothing written. The sanitizers need the whole address
+// space, so their build cannot run under a limit.
+TEST_F(MazegenTest, AddressSpaceLimitIsRefusedUpFront) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#else
+  const QStringList cases[] = {
+      {"-m", "bou", "-s", "5601x5601", "-n", "1", "-o", "out.pdf"},
+      {"-m", "bou", "-s", "8001x8001", "-n", "1", "-o", "out.png"},
+      {"-m", "bou", "-s", "9001x9001", "-n", "1", "--stats"},
+      {"--compare", "1", "-s", "7001x7001"},
+  };
+  for (const QStringList& args : cases) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    const TRun run = mazegen(args, "ulimit -v 600000");
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(" of memory, and ")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(entries().isEmpty());
+  }
+#endif
 }
 
 // --stats gives the figures of the statistics dialog for the very maze the options name, as a line
