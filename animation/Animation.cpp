@@ -6,6 +6,7 @@
 
 #include "animation/GifWriter.h"
 #include "animation/VideoWriter.h"
+#include "common/Language.h"
 #include "maze/Run.h"
 #include "pictures/BoardImage.h"
 #include "pictures/MazeView.h"
@@ -79,9 +80,10 @@ QSize evenSize(QSize size) {
 QSize videoFrame(const AnimationRequest& request, QSize picture, QString& error) {
   const QSize frame = request.frameSize.isEmpty() ? evenSize(picture) : request.frameSize;
   if (std::max(frame.width(), frame.height()) <= AnimationRequest::kMaxVideoSide) return frame;
-  error = QStringLiteral(
-              "a video's frames are at most %1 pixels a side, and the picture is %2x%3: take "
-              "fewer pixels a cell or a frame size to scale it into")
+  error = common::translateMessage(
+              "animation",
+              "動画の画面は一辺 %1 画素までですが、絵は %2x%3 です。1 マスの画素を減らすか、"
+              "絵を収める画面の大きさを指定してください")
               .arg(AnimationRequest::kMaxVideoSide)
               .arg(picture.width())
               .arg(picture.height());
@@ -104,14 +106,19 @@ std::unique_ptr<FrameWriter> openWriter(const QString& path, AnimationFormat for
 
 QString writeAnimation(const QString& path, const AnimationRequest& request,
                        const std::atomic<bool>& cancel, const AnimationProgress& progress) {
-  const std::optional<AnimationFormat> format = animationFormatOf(path);
-  if (!format) return QStringLiteral("the name must end in .gif, .webm or .mp4");
+  const std::optional<AnimationFormat> format =
+      request.format ? request.format : animationFormatOf(path);
+  if (!format)
+    return common::translateMessage("animation",
+                                    "名前は .gif、.webm、.mp4 のどれかで終わる必要があります");
   const int count = request.frames();
   if (progress) progress(0, count);
   maze::Run run;
-  if (!startRun(run, request)) return QStringLiteral("no maze could be made on this layout");
+  if (!startRun(run, request))
+    return common::translateMessage("animation", "この盤には迷路を作れません");
   QImage picture = pictureOf(run, request);
-  if (picture.isNull()) return QStringLiteral("not enough memory for the frames");
+  if (picture.isNull())
+    return common::translateMessage("animation", "動画の絵を作るメモリが足りません");
   // Refused before the run is counted, which on a large grid takes a while.
   QString error;
   if (*format != AnimationFormat::Gif && videoFrame(request, picture.size(), error).isEmpty())
@@ -120,8 +127,9 @@ QString writeAnimation(const QString& path, const AnimationRequest& request,
   const std::optional<int64_t> lastStep = stepsOf(request, cancel, last);
   if (!lastStep)
     return cancel.load() ? QStringLiteral("cancelled")
-                         : QStringLiteral("no maze could be made on this layout");
-  if (last.isNull()) return QStringLiteral("not enough memory for the frames");
+                         : common::translateMessage("animation", "この盤には迷路を作れません");
+  if (last.isNull())
+    return common::translateMessage("animation", "動画の絵を作るメモリが足りません");
   const std::vector<int64_t> steps = frameSteps(*lastStep, count);
   const std::unique_ptr<FrameWriter> writer =
       openWriter(path, *format, request, picture, last, error);
@@ -132,7 +140,8 @@ QString writeAnimation(const QString& path, const AnimationRequest& request,
     if (run.stepIndex() != steps[static_cast<size_t>(i)]) {
       moveTo(run, steps[static_cast<size_t>(i)]);
       picture = pictureOf(run, request);
-      if (picture.isNull()) return QStringLiteral("not enough memory for the frames");
+      if (picture.isNull())
+        return common::translateMessage("animation", "動画の絵を作るメモリが足りません");
     }
     if (!writer->add(picture, i + 1 == count ? held : 1)) return writer->error();
     if (progress) progress(i + 1, count);

@@ -34,6 +34,8 @@ struct AnimationRequest {
   int pitch = 10;  // pixels a cell, as on the board
   // A video's frames; empty for the picture's size, made even.
   QSize frameSize;
+  // The file's format; by its name's extension when not given.
+  std::optional<AnimationFormat> format;
 
   static constexpr double kMaxSeconds = 600;
   static constexpr int kMaxFps = 60;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/Language.h"
 #include "pictures/AtomicFile.h"
 
 namespace animation {
@@ -299,7 +300,7 @@ void GifWriter::indexInto(const Area& area, std::vector<QRgb>& local) {
 bool GifWriter::add(const QImage& picture, int frames) {
   if (!gif_ || !error_.isEmpty()) return false;
   if (picture.size() != size_) {
-    error_ = QStringLiteral("a frame of another size");
+    error_ = common::translateMessage("animation", "大きさの違う絵が混じりました");
     return false;
   }
   take(picture);
@@ -358,11 +359,11 @@ std::unique_ptr<FrameWriter> openGif(const QString& path, QSize size, int fps,
                                      std::span<const QImage> samples, QString& error) {
   // The format keeps sizes in 16 bits; browsers stretch delays below two hundredths.
   if (size.isEmpty() || size.width() > 65535 || size.height() > 65535) {
-    error = QStringLiteral("a GIF is at most 65535 pixels a side");
+    error = common::translateMessage("animation", "GIF の一辺は 65535 画素までです");
     return nullptr;
   }
   if (fps < 1 || fps > 50) {
-    error = QStringLiteral("a GIF plays at most 50 frames a second");
+    error = common::translateMessage("animation", "GIF は 1 秒に 50 枚までしか再生されません");
     return nullptr;
   }
   auto writer = std::make_unique<GifWriter>(path, size, fps, paletteOf(samples));

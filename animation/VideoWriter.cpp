@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/Language.h"
 #include "pictures/AtomicFile.h"
 
 extern "C" {
@@ -59,8 +60,14 @@ struct Encoder {
 
 Encoder encoderOf(AnimationFormat format) {
   if (format == AnimationFormat::Mp4)
-    return {"libx264", "mp4", "this system's FFmpeg has no H.264 encoder (libx264) for MP4"};
-  return {"libvpx-vp9", "webm", "this system's FFmpeg has no VP9 encoder (libvpx-vp9) for WebM"};
+    return {"libx264", "mp4",
+            QT_TRANSLATE_NOOP(
+                "animation",
+                "このシステムの FFmpeg には MP4 のための H.264 の符号化器 (libx264) がありません")};
+  return {"libvpx-vp9", "webm",
+          QT_TRANSLATE_NOOP(
+              "animation",
+              "このシステムの FFmpeg には WebM のための VP9 の符号化器 (libvpx-vp9) がありません")};
 }
 
 const AVCodec* encoderFor(AnimationFormat format) {
@@ -74,6 +81,8 @@ void quietLibraries() {
 }
 
 QString reasonOf(int code) {
+  // The file's own failures in the program's words; FFmpeg's own are English.
+  if (code < 0 && code > -4096) return pictures::reasonOf(AVUNERROR(code));
   std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
   av_strerror(code, text.data(), text.size());
   return QString::fromUtf8(text.data());
@@ -208,16 +217,20 @@ int64_t VideoWriter::seekTo(void* opaque, int64_t offset, int whence) {
 
 bool VideoWriter::open(AnimationFormat format, QSize pictureSize, QSize frameSize, int fps,
                        uint32_t background) {
-  if (pictureSize.isEmpty()) return fail(QStringLiteral("the pictures have no size"));
+  if (pictureSize.isEmpty())
+    return fail(common::translateMessage("animation", "絵に大きさがありません"));
   if (frameSize.isEmpty() || frameSize.width() % 2 != 0 || frameSize.height() % 2 != 0)
-    return fail(QStringLiteral("a video's frames must be an even number of pixels wide and high, "
-                               "not %1x%2")
-                    .arg(frameSize.width())
-                    .arg(frameSize.height()));
-  if (fps <= 0) return fail(QStringLiteral("the frame rate must be positive"));
-  if (format == AnimationFormat::Gif) return fail(QStringLiteral("a GIF is not a video"));
+    return fail(
+        common::translateMessage(
+            "animation", "動画の画面の幅と高さは偶数の画素でなければなりません（%1x%2 ではなく）")
+            .arg(frameSize.width())
+            .arg(frameSize.height()));
+  if (fps <= 0)
+    return fail(common::translateMessage("animation", "1 秒の枚数は正の数でなければなりません"));
+  if (format == AnimationFormat::Gif)
+    return fail(common::translateMessage("animation", "GIF は動画の形式ではありません"));
   const AVCodec* codec = encoderFor(format);
-  if (!codec) return fail(QString::fromUtf8(encoderOf(format).missing));
+  if (!codec) return fail(common::translateMessage("animation", encoderOf(format).missing));
   return openEncoder(codec, format, frameSize, fps) && openMuxer(encoderOf(format).muxer, fps) &&
          openFrame(pictureSize, frameSize, background);
 }
@@ -225,7 +238,8 @@ bool VideoWriter::open(AnimationFormat format, QSize pictureSize, QSize frameSiz
 bool VideoWriter::openEncoder(const AVCodec* codec, AnimationFormat format, QSize frameSize,
                               int fps) {
   encoder_.reset(avcodec_alloc_context3(codec));
-  if (!encoder_) return fail(QStringLiteral("not enough memory for the encoder"));
+  if (!encoder_)
+    return fail(common::translateMessage("animation", "符号化のためのメモリが足りません"));
   AVCodecContext& c = *encoder_;
   c.width = frameSize.width();
   c.height = frameSize.height();
@@ -251,40 +265,58 @@ bool VideoWriter::openEncoder(const AVCodec* codec, AnimationFormat format, QSiz
   }
   for (const auto& [name, value] : options)
     if (const int code = av_opt_set(c.priv_data, name, value, 0); code < 0)
-      return fail(QStringLiteral("the encoder refused its setting %1").arg(QLatin1String(name)),
+      return fail(common::translateMessage("animation", "符号化器が設定 %1 を受け付けませんでした")
+                      .arg(QLatin1String(name)),
                   code);
   if (format == AnimationFormat::Mp4) c.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   if (const int code = avcodec_open2(&c, codec, nullptr); code < 0)
-    return fail(QStringLiteral("the video encoder could not start"), code);
+    return fail(common::translateMessage("animation", "動画の符号化器を始められませんでした"),
+                code);
   return true;
 }
 
 bool VideoWriter::openMuxer(const char* name, int fps) {
   AVFormatContext* muxer = nullptr;
   if (const int code = avformat_alloc_output_context2(&muxer, nullptr, name, nullptr); code < 0)
-    return fail(QStringLiteral("no %1 muxer").arg(QLatin1String(name)), code);
+    return fail(
+        common::translateMessage("animation", "%1 の多重化器がありません").arg(QLatin1String(name)),
+        code);
   muxer_.reset(muxer);
   stream_ = avformat_new_stream(muxer, nullptr);
-  if (!stream_) return fail(QStringLiteral("not enough memory for the video stream"));
+  if (!stream_)
+    return fail(
+        common::translateMessage("animation", "動画のストリームのためのメモリが足りません"));
   if (const int code = avcodec_parameters_from_context(stream_->codecpar, encoder_.get()); code < 0)
-    return fail(QStringLiteral("the video stream could not be described"), code);
+    return fail(common::translateMessage("animation", "動画のストリームを記述できませんでした"),
+                code);
   stream_->time_base = encoder_->time_base;
   stream_->avg_frame_rate = stream_->r_frame_rate = {fps, 1};
-  if (!file_.open()) return fail(QStringLiteral("the file could not be created"));
+  if (!file_.open())
+    return fail(common::translateMessage("animation", "ファイルを作れませんでした"));
 
   auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBuffer));
-  if (!buffer) return fail(QStringLiteral("not enough memory for the file's buffer"));
+  if (!buffer)
+    return fail(
+        common::translateMessage("animation", "ファイルのバッファのためのメモリが足りません"));
   io_.reset(avio_alloc_context(buffer, kIoBuffer, 1, &file_, nullptr, &writeBytes, &seekTo));
   if (!io_) {
     av_free(buffer);
-    return fail(QStringLiteral("not enough memory for the file's buffer"));
+    return fail(
+        common::translateMessage("animation", "ファイルのバッファのためのメモリが足りません"));
   }
-  // The muxers go back to fill in sizes, durations and MP4's index.
-  io_->seekable = AVIO_SEEKABLE_NORMAL;
+  // The muxers go back to fill in sizes, durations and MP4's index. A pipe or a terminal cannot
+  // be gone back over: WebM then goes without its index of cues, and MP4 comes in fragments,
+  // each with its own index, as players read from a stream.
+  io_->seekable = file_.isSequential() ? 0 : AVIO_SEEKABLE_NORMAL;
   muxer->pb = io_.get();
   muxer->flags |= AVFMT_FLAG_CUSTOM_IO;
-  if (const int code = avformat_write_header(muxer, nullptr); code < 0)
-    return fail(QStringLiteral("the video's header could not be written"), code);
+  AVDictionary* settings = nullptr;
+  if (file_.isSequential() && std::strcmp(name, "mp4") == 0)
+    av_dict_set(&settings, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+  const int header = avformat_write_header(muxer, &settings);
+  av_dict_free(&settings);
+  if (header < 0)
+    return fail(common::translateMessage("animation", "動画の見出しを書けませんでした"), header);
   return true;
 }
 
@@ -293,11 +325,12 @@ bool VideoWriter::openFrame(QSize pictureSize, QSize frameSize, uint32_t backgro
   place_ = placeOf(pictureSize, frameSize);
   packet_.reset(av_packet_alloc());
   frame_ = frameOf(frameSize);
-  if (!packet_ || !frame_) return fail(QStringLiteral("not enough memory for a frame"));
+  if (!packet_ || !frame_)
+    return fail(common::translateMessage("animation", "1 枚の画面のためのメモリが足りません"));
   // swscale may write whole blocks of pixels, past the end of a row of another width: a picture
   // that leaves margins is converted apart and copied into place.
   if (place_.size() != frameSize && !(placed_ = frameOf(place_.size())))
-    return fail(QStringLiteral("not enough memory for a frame"));
+    return fail(common::translateMessage("animation", "1 枚の画面のためのメモリが足りません"));
   // The margins are painted once: each picture covers the same place.
   fill(*frame_, background);
   return openScaler();
@@ -315,7 +348,7 @@ bool VideoWriter::openScaler() {
   // Full-range RGB in, limited-range BT.709 out, as the stream says.
   if (!scaler_ ||
       sws_setColorspaceDetails(scaler_.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16) < 0)
-    return fail(QStringLiteral("the pictures cannot be converted for the video"));
+    return fail(common::translateMessage("animation", "絵を動画用に変換できません"));
   return true;
 }
 
@@ -324,16 +357,19 @@ bool VideoWriter::convert(const QImage& given) {
   // into BT.601 colours whatever it is told.
   const QImage picture =
       given.format() == QImage::Format_RGB32 ? given : given.convertToFormat(QImage::Format_RGB32);
-  if (picture.isNull()) return fail(QStringLiteral("not enough memory for a picture"));
+  if (picture.isNull())
+    return fail(common::translateMessage("animation", "1 枚の絵のためのメモリが足りません"));
   if (const int code = av_frame_make_writable(frame_.get()); code < 0)
-    return fail(QStringLiteral("not enough memory for a frame"), code);
+    return fail(common::translateMessage("animation", "1 枚の画面のためのメモリが足りません"),
+                code);
 
   const uint8_t* source[4] = {picture.constBits(), nullptr, nullptr, nullptr};
   const int sourceStride[4] = {static_cast<int>(picture.bytesPerLine()), 0, 0, 0};
   AVFrame& target = placed_ ? *placed_ : *frame_;
   const int rows = sws_scale(scaler_.get(), source, sourceStride, 0, picture.height(), target.data,
                              target.linesize);
-  if (rows != place_.height()) return fail(QStringLiteral("a picture could not be converted"));
+  if (rows != place_.height())
+    return fail(common::translateMessage("animation", "絵を変換できませんでした"));
   if (placed_) {
     for (int plane = 0; plane < 3; ++plane) {
       const int shift = plane == 0 ? 0 : 1;
@@ -350,29 +386,32 @@ bool VideoWriter::convert(const QImage& given) {
 
 bool VideoWriter::encode(const AVFrame* frame) {
   if (const int code = avcodec_send_frame(encoder_.get(), frame); code < 0)
-    return fail(QStringLiteral("a frame could not be encoded"), code);
+    return fail(common::translateMessage("animation", "画面を符号化できませんでした"), code);
   for (;;) {
     const int code = avcodec_receive_packet(encoder_.get(), packet_.get());
     if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return true;
-    if (code < 0) return fail(QStringLiteral("a frame could not be encoded"), code);
+    if (code < 0)
+      return fail(common::translateMessage("animation", "画面を符号化できませんでした"), code);
     if (packet_->duration == 0) packet_->duration = 1;
     av_packet_rescale_ts(packet_.get(), encoder_->time_base, stream_->time_base);
     packet_->stream_index = stream_->index;
     if (const int written = av_interleaved_write_frame(muxer_.get(), packet_.get()); written < 0)
-      return fail(QStringLiteral("the video could not be written"), written);
+      return fail(common::translateMessage("animation", "動画を書けませんでした"), written);
   }
 }
 
 bool VideoWriter::add(const QImage& picture, int frames) {
   if (broken_) return false;
-  if (finished_) return fail(QStringLiteral("the video is already finished"));
+  if (finished_) return fail(common::translateMessage("animation", "動画はもう書き終えています"));
   if (picture.size() != pictureSize_)
-    return fail(QStringLiteral("a picture of %1x%2 in a video of pictures of %3x%4")
+    return fail(common::translateMessage("animation", "%3x%4 の絵の動画に %1x%2 の絵が来ました")
                     .arg(picture.width())
                     .arg(picture.height())
                     .arg(pictureSize_.width())
                     .arg(pictureSize_.height()));
-  if (frames < 1) return fail(QStringLiteral("a picture must be shown for at least one frame"));
+  if (frames < 1)
+    return fail(
+        common::translateMessage("animation", "絵は少なくとも 1 枚の画面で見せる必要があります"));
   if (!convert(picture)) return false;
   // A held picture is the same frame again: converted once, encoded as often as it is shown.
   for (int i = 0; i < frames; ++i) {
@@ -384,14 +423,17 @@ bool VideoWriter::add(const QImage& picture, int frames) {
 
 bool VideoWriter::finish() {
   if (broken_) return false;
-  if (finished_) return fail(QStringLiteral("the video is already finished"));
+  if (finished_) return fail(common::translateMessage("animation", "動画はもう書き終えています"));
   finished_ = true;
-  if (next_ == 0) return fail(QStringLiteral("a video needs at least one picture"));
+  if (next_ == 0)
+    return fail(common::translateMessage("animation", "動画には少なくとも 1 枚の絵が要ります"));
   if (!encode(nullptr)) return false;
   if (const int code = av_write_trailer(muxer_.get()); code < 0)
-    return fail(QStringLiteral("the video could not be finished"), code);
-  if (io_->error < 0) return fail(QStringLiteral("the video could not be written"), io_->error);
-  if (!file_.commit()) return fail(QStringLiteral("the video could not be saved"));
+    return fail(common::translateMessage("animation", "動画を書き終えられませんでした"), code);
+  if (io_->error < 0)
+    return fail(common::translateMessage("animation", "動画を書けませんでした"), io_->error);
+  if (!file_.commit())
+    return fail(common::translateMessage("animation", "動画を保存できませんでした"));
   return true;
 }
 

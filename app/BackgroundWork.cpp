@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -82,10 +84,11 @@ bool sayHowWritingEnded(QDialog& dialog, QLabel& reason, const QString& path, co
   }
   if (error.isEmpty()) return true;
   // Not modal to the program: the dialog stays as filled in, for another file or another try.
+  // The file as it was to be written, wherever the name typed was taken from.
   auto* box = new QMessageBox(
       QMessageBox::Warning, dialog.windowTitle(),
       QCoreApplication::translate("app::BackgroundWork", "%1 を書けませんでした。\n%2")
-          .arg(path, error),
+          .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), error),
       QMessageBox::Ok, &dialog);
   box->setObjectName(QStringLiteral("failure"));
   box->setAttribute(Qt::WA_DeleteOnClose);

@@ -79,10 +79,13 @@ const SaveChoice& saveChoiceFor(const QString& filter) {
   return kChoices[0];
 }
 
+QString savedFileName(const QString& path, const SaveChoice& choice) {
+  if (pictures::formatOf(path) == choice.format) return path;
+  return path + QLatin1Char('.') + pictures::extensionOf(choice.format);
+}
+
 QString saveBoardPictureTo(const MazeView& view, const QString& path, const SaveChoice& choice) {
-  QString target = path;
-  if (pictures::formatOf(path) != choice.format)
-    target += QLatin1Char('.') + pictures::extensionOf(choice.format);
+  const QString target = savedFileName(path, choice);
   if (choice.distances) return pictures::writeTintedAnswer(view, target);
   return pictures::writePicture(view, target, choice.format, choice.kind,
                                 pictures::BoardLayout::kPitch, choice.bothPages);
@@ -109,13 +112,14 @@ void saveBoardPicture(QWidget& window, const MazeView& view) {
   const QString path = accepted ? dialog.selectedFiles().value(0) : QString();
   if (!path.isEmpty()) {
     rememberFolder(lastFolder(), path);
-    const QString error =
-        saveBoardPictureTo(view, path, saveChoiceFor(dialog.selectedNameFilter()));
+    const SaveChoice& choice = saveChoiceFor(dialog.selectedNameFilter());
+    const QString error = saveBoardPictureTo(view, path, choice);
+    // Named as it was to be written, its extension added, so that the box names a real file.
     if (!error.isEmpty())
       QMessageBox::warning(
           &window, titleOf(view),
           QCoreApplication::translate("app::PictureActions", "%1 を保存できませんでした。\n%2")
-              .arg(path, error));
+              .arg(QDir::toNativeSeparators(savedFileName(path, choice)), error));
   }
   window.activateWindow();
 }

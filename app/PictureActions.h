@@ -25,8 +25,12 @@ QString saveFilter(const SaveChoice& choice);
 // The choice whose filter this is; the first one for a filter that is none of them.
 const SaveChoice& saveChoiceFor(const QString& filter);
 
-// Writes the choice to path, adding the format's extension to a name that has another or none;
-// empty when written, otherwise the reason. Nothing is left of a file that could not be written.
+// The file a choice is written to: the path, with the format's extension added to a name that
+// has another or none.
+QString savedFileName(const QString& path, const SaveChoice& choice);
+
+// Writes the choice to savedFileName(path, choice); empty when written, otherwise the reason.
+// Nothing is left of a file that could not be written.
 QString saveBoardPictureTo(const pictures::MazeView& view, const QString& path,
                            const SaveChoice& choice);
 

@@ -21,14 +21,13 @@ int animate(const MazegenOptions& o, const maze::Layout& layout, uint64_t number
   request.fps = o.fps;
   request.pitch = o.pitch;
   request.frameSize = QSize(o.frameWidth, o.frameHeight);
+  request.format = animationFormatOf(o);
   QString error;
   {
-    const InterruptCatcher catcher;
     ProgressBar bar(QT_TRANSLATE_NOOP("mazegen", "animating"));
-    error = animation::writeAnimation(o.animatePath, request, interrupted,
+    error = animation::writeAnimation(o.animatePath, request, neverCancelled,
                                       [&bar](int done, int total) { bar.show(done, total); });
   }
-  if (interrupted.load()) return endInterrupted();
   if (!error.isEmpty()) {
     say(common::translate("mazegen", "cannot write %1: %2").arg(o.animatePath, error));
     return 1;

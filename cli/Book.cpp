@@ -86,13 +86,9 @@ int book(const MazegenOptions& o) {
   request.thinWalls = o.thinWalls;
   QString error;
   {
-    const InterruptCatcher catcher;
     ProgressBar bar(QT_TRANSLATE_NOOP("mazegen", "writing"));
-    error = pictures::writeBooklet(o.puzzlePath, request, interrupted,
+    error = pictures::writeBooklet(o.puzzlePath, request, neverCancelled,
                                    [&bar](int done, int total) { bar.show(done, total); });
-  }
-  if (interrupted.load()) {
-    return endInterrupted();
   }
   if (!error.isEmpty()) {
     say(common::translate("mazegen", "cannot write %1: %2").arg(o.puzzlePath, error));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <signal.h>
-
 #include <QGuiApplication>
 #include <atomic>
 #include <cstdint>
@@ -17,24 +15,14 @@ void say(const QString& message);
 // The fonts of a PDF's captions need an application object; it never shows anything.
 std::unique_ptr<QGuiApplication> makeFontApplication();
 
-// Set by Ctrl+C while an InterruptCatcher lives.
-extern std::atomic<bool> interrupted;
+// From here on Ctrl+C and SIGTERM end the program at once, whatever it is doing, as the shell
+// expects of it: the temporary files of what it was writing are removed, one line says so, and
+// the program dies of the signal (status 130 or 143 in the shell). Qt's and the libraries' notes
+// are kept off standard error, which carries the program's one line.
+void endOnSignals();
 
-// Says so and ends the program by the signal, as the shell expects of a program Ctrl+C was sent
-// to; 130, the shell's status for it, should the signal be ignored.
-int endInterrupted();
-
-// Ctrl+C sets interrupted while it lives, so that the work stops where it stands.
-class InterruptCatcher final {
- public:
-  InterruptCatcher();
-  ~InterruptCatcher();
-  InterruptCatcher(const InterruptCatcher&) = delete;
-  InterruptCatcher& operator=(const InterruptCatcher&) = delete;
-
- private:
-  struct sigaction previous_ {};
-};
+// The cancel flag of the work mazegen does: never set, as a signal ends the work itself.
+extern const std::atomic<bool> neverCancelled;
 
 // A bar on standard error, redrawn when it moves; nothing when standard error is no terminal.
 class ProgressBar final {

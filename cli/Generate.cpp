@@ -117,8 +117,8 @@ constexpr double kVideoBytesPerPixel = 128;
 
 double pictureBytes(const QString& path, const MazegenOptions& o, double cells) {
   // The graph is written as it is made.
-  if (path.isEmpty() || path == QLatin1String("-") || isJsonPath(path)) return 0;
-  switch (*pictures::formatOf(path)) {
+  if (path.isEmpty() || path == QLatin1String("-") || isJsonOutput(o, path)) return 0;
+  switch (*pictureFormatOf(o, path)) {
     case pictures::PictureFormat::Png: return cells * o.pitch * o.pitch;  // one byte per pixel
     case pictures::PictureFormat::Pdf: return cells * kPdfBytesPerCell;
     case pictures::PictureFormat::Svg:
@@ -174,8 +174,7 @@ uint64_t bytesNeeded(const MazegenOptions& o) {
   double animation = 0;
   if (!o.animatePath.isEmpty()) {
     const double pixels = cells * o.pitch * o.pitch;
-    const bool video =
-        animation::animationFormatOf(o.animatePath) != animation::AnimationFormat::Gif;
+    const bool video = animationFormatOf(o) != animation::AnimationFormat::Gif;
     const double frame =
         o.frameWidth != 0 ? static_cast<double>(o.frameWidth) * o.frameHeight : pixels;
     animation = cells * kRunBytesPerCell + pixels * kAnimationBytesPerPixel +

@@ -40,7 +40,7 @@ bool wantsFonts(const MazegenOptions& o) {
   if (marks && !o.animatePath.isEmpty()) return true;
   for (const QString* path : {&o.puzzlePath, &o.answerPath}) {
     if (path->isEmpty() || *path == QLatin1String("-")) continue;
-    const auto format = pictures::formatOf(*path);
+    const auto format = pictureFormatOf(o, *path);
     if (format == pictures::PictureFormat::Pdf || (marks && format == pictures::PictureFormat::Png))
       return true;
   }
@@ -48,11 +48,11 @@ bool wantsFonts(const MazegenOptions& o) {
 }
 
 // Empty when written, otherwise the reason. The graph holds the route either way.
-QString writeOne(const pictures::MazeView& view, const maze::Run& run, const QString& path,
-                 pictures::PictureKind kind, int pitch, bool bothPages) {
-  if (isJsonPath(path)) return writeMazeJsonFile(run, path);
+QString writeOne(const MazegenOptions& o, const pictures::MazeView& view, const maze::Run& run,
+                 const QString& path, pictures::PictureKind kind, bool bothPages) {
+  if (isJsonOutput(o, path)) return writeMazeJsonFile(run, path);
   if (path != QLatin1String("-"))
-    return pictures::writePicture(view, path, *pictures::formatOf(path), kind, pitch, bothPages);
+    return pictures::writePicture(view, path, *pictureFormatOf(o, path), kind, o.pitch, bothPages);
   QFile out;
   const maze::Ends* marks = view.marksEnds ? &view.ends : nullptr;
   if (!out.open(stdout, QIODevice::WriteOnly) ||
@@ -81,13 +81,9 @@ int compare(const MazegenOptions& o) {
   if (o.shape != maze::Shape::Square) request.layout = *layout;
   maze::Comparison comparison;
   {
-    const InterruptCatcher catcher;
     ProgressBar bar;
-    comparison = maze::compare(request, interrupted,
+    comparison = maze::compare(request, neverCancelled,
                                [&bar](int64_t done, int64_t total) { bar.show(done, total); });
-  }
-  if (!comparison.complete) {
-    return endInterrupted();
   }
   return print(o.json ? comparisonJson(request, comparison) : comparisonText(request, comparison))
              ? 0
@@ -108,13 +104,9 @@ int compareSolvers(const MazegenOptions& o) {
   request.firstNumber = *o.number;
   maze::SolverComparison comparison;
   {
-    const InterruptCatcher catcher;
     ProgressBar bar(QT_TRANSLATE_NOOP("mazegen", "solving"));
     comparison = maze::compareSolvers(
-        request, interrupted, [&bar](int64_t done, int64_t total) { bar.show(done, total); });
-  }
-  if (!comparison.complete) {
-    return endInterrupted();
+        request, neverCancelled, [&bar](int64_t done, int64_t total) { bar.show(done, total); });
   }
   return print(o.json ? solverComparisonJson(request, comparison)
                       : solverComparisonText(request, comparison))
@@ -122,21 +114,14 @@ int compareSolvers(const MazegenOptions& o) {
              : 1;
 }
 
-// The number of the hardest of the mazes the options ask to try, said with its figures; nothing
-// when interrupted.
-std::optional<uint64_t> findHardest(const MazegenOptions& o, const maze::Layout& layout,
-                                    uint64_t first) {
+// The number of the hardest of the mazes the options ask to try, said with its figures.
+uint64_t findHardest(const MazegenOptions& o, const maze::Layout& layout, uint64_t first) {
   const maze::HardestRequest request{o.method, layout, o.puzzle, first, *o.hardest};
   maze::HardestMaze found;
   {
-    const InterruptCatcher catcher;
     ProgressBar bar(QT_TRANSLATE_NOOP("mazegen", "searching"));
-    found = maze::findHardest(request, interrupted,
+    found = maze::findHardest(request, neverCancelled,
                               [&bar](int64_t done, int64_t total) { bar.show(done, total); });
-  }
-  if (interrupted.load()) {
-    endInterrupted();
-    return std::nullopt;
   }
   say(common::translate("mazegen",
                         "number %1: the hardest of %2 to %3, route %4 cells, %5 dead ends")
@@ -172,9 +157,7 @@ int generate(const MazegenOptions& o) {
   if (o.hardest) {
     if (!o.number)
       number = std::min(number, maze::kMaxMazeNumber - static_cast<uint64_t>(*o.hardest) + 1);
-    const auto hardest = findHardest(o, *layout, number);
-    if (!hardest) return 130;
-    number = *hardest;
+    number = findHardest(o, *layout, number);
   } else if (!o.number) {
     say(common::translate("mazegen", "number %1").arg(number));
   }
@@ -198,9 +181,9 @@ int generate(const MazegenOptions& o) {
     // A PDF that -o and -a both name holds the puzzle and then the answer, written once.
     const bool sameFile = o.puzzlePath == o.answerPath;
     if (sameFile && kind == pictures::PictureKind::Answer &&
-        pictures::formatOf(*path) == pictures::PictureFormat::Pdf)
+        pictureFormatOf(o, *path) == pictures::PictureFormat::Pdf)
       continue;
-    const QString error = writeOne(view, *run, *path, kind, o.pitch, sameFile);
+    const QString error = writeOne(o, view, *run, *path, kind, sameFile);
     if (!error.isEmpty()) {
       say(common::translate("mazegen", "cannot write %1: %2").arg(*path, error));
       return 1;
@@ -218,8 +201,11 @@ int generate(const MazegenOptions& o) {
 }  // namespace
 
 int runMazegen(std::span<const std::string_view> args) {
-  // The locale's language, as the window's "System" reads it; mazegen keeps no settings.
+  endOnSignals();
+  // The locale's language, as the window's "System" reads it; mazegen keeps no settings. Its
+  // lines were always English, and so are the reasons they give.
   common::setLanguage(common::Language::System);
+  common::setMessagesInEnglish(true);
   QStringList arguments{QStringLiteral("mazegen")};
   for (const std::string_view arg : args)
     arguments << QString::fromLocal8Bit(arg.data(), static_cast<qsizetype>(arg.size()));

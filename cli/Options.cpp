@@ -1,5 +1,6 @@
 #include "cli/Options.h"
 
+#include <QFileInfo>
 #include <charconv>
 
 #include "animation/Animation.h"
@@ -178,24 +179,14 @@ std::string applyNumber(MazegenOptions& o, std::string_view value) {
                              .arg(argument(value), number(maze::kMaxMazeNumber)));
 }
 
-std::string checkPath(std::string_view value) {
-  const QString path = QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()));
-  if (value == "-" || pictures::formatOf(path) || isJsonPath(path)) return "";
-  return said(
-      common::translate("mazegen",
-                        "\"%1\" has no known extension (.png, .svg, .pdf, .txt, .json, or - "
-                        "for text on standard output)")
-          .arg(argument(value)));
-}
-
 std::string applyPuzzle(MazegenOptions& o, std::string_view value) {
-  o.puzzlePath = QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()));
-  return checkPath(value);
+  o.puzzlePath = argument(value);
+  return "";
 }
 
 std::string applyAnswer(MazegenOptions& o, std::string_view value) {
-  o.answerPath = QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()));
-  return checkPath(value);
+  o.answerPath = argument(value);
+  return "";
 }
 
 std::string applyPitch(MazegenOptions& o, std::string_view value) {
@@ -327,6 +318,30 @@ std::string applyPerPage(MazegenOptions& o, std::string_view value) {
   return "";
 }
 
+constexpr const char* kPictureFormats[] = {"png", "svg", "pdf", "txt", "json"};
+constexpr const char* kAnimationFormats[] = {"gif", "webm", "mp4"};
+
+template <size_t N>
+bool among(const QString& name, const char* const (&names)[N]) {
+  for (const char* known : names)
+    if (name == QLatin1String(known)) return true;
+  return false;
+}
+
+// The name's extension where the program knows it, as --format would name it.
+QString knownExtension(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  return among(suffix, kPictureFormats) || among(suffix, kAnimationFormats) ? suffix : QString();
+}
+
+std::string applyFormat(MazegenOptions& o, std::string_view value) {
+  o.format = argument(value).toLower();
+  if (among(o.format, kPictureFormats) || among(o.format, kAnimationFormats)) return "";
+  return said(common::translate("mazegen",
+                                "format \"%1\" is not png, svg, pdf, txt, json, gif, webm or mp4")
+                  .arg(argument(value)));
+}
+
 std::string applyPaper(MazegenOptions& o, std::string_view value) {
   if (value != "A4" && value != "B5" && value != "Letter")
     return said(
@@ -341,10 +356,7 @@ std::string applyTitle(MazegenOptions& o, std::string_view value) {
 }
 
 std::string applyAnimate(MazegenOptions& o, std::string_view value) {
-  o.animatePath = QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()));
-  if (!animation::animationFormatOf(o.animatePath))
-    return said(common::translate("mazegen", "--animate writes .gif, .webm or .mp4, not \"%1\"")
-                    .arg(argument(value)));
+  o.animatePath = argument(value);
   return "";
 }
 
@@ -473,6 +485,9 @@ constexpr OptionRow kOptions[] = {
          "mazegen",
          "迷路ができていく様子を、最初の模様から経路まで動画にします。拡張子で形式を選びます: "
          ".gif、.webm (VP9)、.mp4 (H.264)。最後の絵は 2 秒止めます")},
+    {nullptr, "--format", "png|svg|pdf|txt|json|gif|webm|mp4", applyFormat,
+     QT_TRANSLATE_NOOP("mazegen",
+                       "拡張子で形式の分からない名前 (/dev/stdout やパイプなど) に書く形式")},
     {nullptr, "--duration", "SECONDS", applyDuration,
      QT_TRANSLATE_NOOP("mazegen", "動画の長さ (0.1 から 600 秒、既定 10)")},
     {nullptr, "--fps", "N", applyFps,
@@ -578,7 +593,7 @@ std::string checkPuzzles(MazegenOptions& o) {
       count && o.number && first + static_cast<uint64_t>(*count) - 1 > maze::kMaxMazeNumber)
     return beyond(first, first + static_cast<uint64_t>(*count) - 1);
   if (!o.book) return "";
-  if (o.puzzlePath.isEmpty() || pictures::formatOf(o.puzzlePath) != pictures::PictureFormat::Pdf)
+  if (o.puzzlePath.isEmpty() || pictureFormatOf(o, o.puzzlePath) != pictures::PictureFormat::Pdf)
     return said(common::translate("mazegen", "--book writes a PDF: -o FILE.pdf"));
   if (!o.answerPath.isEmpty())
     return said(common::translate("mazegen", "--book puts the answers at its back: no -a"));
@@ -622,7 +637,7 @@ std::string checkAnimation(MazegenOptions& o) {
   if (o.compare || o.compareSolvers || o.book)
     return said(common::translate(
         "mazegen", "--animate does not go with --compare, --compare-solvers or --book"));
-  const bool gif = animation::animationFormatOf(o.animatePath) == animation::AnimationFormat::Gif;
+  const bool gif = animationFormatOf(o) == animation::AnimationFormat::Gif;
   if (gif && o.frameWidth != 0)
     return said(common::translate("mazegen", "--frame sizes a video's frames: .webm or .mp4"));
   if (o.seconds == 0) o.seconds = 10;
@@ -635,7 +650,39 @@ std::string checkAnimation(MazegenOptions& o) {
   return "";
 }
 
+// Every file named has a format, from its extension or from --format, and --format is there for
+// a name without a known extension.
+std::string checkOutputs(const MazegenOptions& o) {
+  bool formatUsed = false;
+  for (const QString* path : {&o.puzzlePath, &o.answerPath}) {
+    if (path->isEmpty() || *path == QLatin1String("-")) continue;
+    if (!knownExtension(*path).isEmpty() && !among(knownExtension(*path), kAnimationFormats))
+      continue;
+    if (o.format.isEmpty() || !among(o.format, kPictureFormats))
+      return said(
+          o.format.isEmpty()
+              ? common::translate("mazegen",
+                                  "\"%1\" has no known extension (.png, .svg, .pdf, .txt, .json, "
+                                  "or - for text on standard output)")
+                    .arg(*path)
+              : common::translate("mazegen", "--format %1 is no picture's format for \"%2\"")
+                    .arg(o.format, *path));
+    formatUsed = true;
+  }
+  if (!o.animatePath.isEmpty() && !among(knownExtension(o.animatePath), kAnimationFormats)) {
+    if (!among(o.format, kAnimationFormats))
+      return said(common::translate("mazegen", "--animate writes .gif, .webm or .mp4, not \"%1\"")
+                      .arg(o.animatePath));
+    formatUsed = true;
+  }
+  if (!o.format.isEmpty() && !formatUsed)
+    return said(common::translate(
+        "mazegen", "--format is for a file named without a known extension, such as /dev/stdout"));
+  return "";
+}
+
 std::string checkComplete(MazegenOptions& o) {
+  if (std::string error = checkOutputs(o); !error.empty()) return error;
   if (std::string error = checkPuzzles(o); !error.empty()) return error;
   if (std::string error = checkAnimation(o); !error.empty()) return error;
   if (o.compareSolvers) return checkCompareSolvers(o);
@@ -653,7 +700,7 @@ std::string checkComplete(MazegenOptions& o) {
                                   "standard output carries the statistics or the text, not both"));
   for (const QString* path : {&o.puzzlePath, &o.answerPath}) {
     if (o.shape == maze::Shape::Square || path->isEmpty()) continue;
-    if (*path == QLatin1String("-") || pictures::formatOf(*path) == pictures::PictureFormat::Text)
+    if (*path == QLatin1String("-") || pictureFormatOf(o, *path) == pictures::PictureFormat::Text)
       return said(
           common::translate("mazegen",
                             "text is of square cells only: %1 goes to .png, .svg, .pdf or .json")
@@ -686,8 +733,21 @@ std::string sizeText(const MazegenOptions& o) {
   return std::to_string(o.cols) + "x" + std::to_string(o.rows);
 }
 
-bool isJsonPath(const QString& path) {
-  return path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
+std::optional<pictures::PictureFormat> pictureFormatOf(const MazegenOptions& o,
+                                                       const QString& path) {
+  const QString known = knownExtension(path);
+  return pictures::formatOf(QStringLiteral("a.") + (known.isEmpty() ? o.format : known));
+}
+
+bool isJsonOutput(const MazegenOptions& o, const QString& path) {
+  const QString known = knownExtension(path);
+  return (known.isEmpty() ? o.format : known) == QLatin1String("json");
+}
+
+std::optional<animation::AnimationFormat> animationFormatOf(const MazegenOptions& o) {
+  const QString known = knownExtension(o.animatePath);
+  return animation::animationFormatOf(QStringLiteral("a.") +
+                                      (among(known, kAnimationFormats) ? known : o.format));
 }
 
 ParsedOptions parseMazegenArgs(std::span<const std::string_view> args) {

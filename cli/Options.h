@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "animation/FrameWriter.h"
 #include "common/CommandLine.h"
 #include "maze/Layout.h"
 #include "maze/Method.h"
 #include "maze/Puzzle.h"
 #include "maze/Solver.h"
 #include "pictures/BoardPainter.h"
+#include "pictures/PictureFile.h"
 
 namespace cli {
 
@@ -60,6 +62,9 @@ struct MazegenOptions {
   int frameWidth = 0;
   int frameHeight = 0;
   bool watchSearch = false;
+  // The format of a file named without a known extension (/dev/stdout, a pipe): "png", "svg",
+  // "pdf", "txt", "json", "gif", "webm" or "mp4"; empty when not given.
+  QString format;
 
   static constexpr int32_t kMaxSide = 16383;
   // The least a grid holds is six cells a side: three rooms, or four rings (seven rows).
@@ -85,8 +90,12 @@ struct ParsedOptions {
 // ("59x37", "12 rings").
 const char* shapeName(maze::Shape shape);
 std::string sizeText(const MazegenOptions& options);
-// Whether a file is to hold the maze as a graph rather than a picture.
-bool isJsonPath(const QString& path);
+// How a file of these options is written: by its name's extension where it has a known one,
+// else as --format says. A picture's format, the graph (JSON) or an animation's format.
+std::optional<pictures::PictureFormat> pictureFormatOf(const MazegenOptions& o,
+                                                       const QString& path);
+bool isJsonOutput(const MazegenOptions& o, const QString& path);
+std::optional<animation::AnimationFormat> animationFormatOf(const MazegenOptions& o);
 
 // Reads the arguments after the program's name. Each option is one row of a table, so a new one
 // is a row and its handler.

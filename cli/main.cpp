@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
   } catch (const std::bad_alloc&) {
     // The estimate made up front leaves a margin, not a promise: what the system still refuses
     // ends here, in one line, rather than in an abort.
-    cli::say(common::translate("mazegen", "mazegen: not enough memory for this work"));
+    cli::say(common::translate("mazegen", "not enough memory for this work"));
     return 1;
   }
 }

@@ -14,6 +14,7 @@ struct Translations {
   QTranslator qt;  // Qt's own buttons and dialogs in Japanese
   bool english = false;
   bool qtJapanese = false;
+  bool messagesInEnglish = false;
 };
 
 Translations& translations() {
@@ -66,6 +67,21 @@ QString translate(const char* context, const char* text) {
     if (!translated.isNull()) return translated;
   }
   return QString::fromUtf8(text);
+}
+
+void setMessagesInEnglish(bool english) {
+  Translations& t = translations();
+  t.messagesInEnglish =
+      english && (!t.program.isEmpty() || t.program.load(QStringLiteral(":/i18n/mazetest_en.qm")));
+}
+
+QString translateMessage(const char* context, const char* text) {
+  const Translations& t = translations();
+  if (t.messagesInEnglish && !t.english) {
+    QString translated = t.program.translate(context, text);
+    if (!translated.isNull()) return translated;
+  }
+  return translate(context, text);
 }
 
 QString nameWithEnglish(const char* name, const char* english) {

@@ -25,6 +25,12 @@ bool inEnglish();
 // object derived from QObject shows a text, its tr() does the same.
 QString translate(const char* context, const char* text);
 
+// A failure's reason, in the language the program tells its failures in: its own (translate()),
+// or English where its lines were always English whatever the locale (mazegen), so that a
+// reason never reads in another language than the line it ends.
+QString translateMessage(const char* context, const char* text);
+void setMessagesInEnglish(bool english);
+
 // A text the core marked with MAZE_TEXT (method and solver names, statistics, ...), which the
 // translation keeps in the context "maze".
 inline QString mazeText(const char* text) { return translate("maze", text); }

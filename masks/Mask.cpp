@@ -141,14 +141,16 @@ std::optional<MaskResult> maskFromPicture(const QString& path, int cols, int row
   if (!sizeFits(cols, rows)) return badSize(cols, rows, error, failure);
   if (!QFileInfo(path).isFile())
     return unreadable(path,
-                      QFileInfo::exists(path) ? QStringLiteral("not a file")
-                                              : QStringLiteral("No such file or directory"),
+                      QFileInfo::exists(path)
+                          ? common::translateMessage("masks", "ファイルではありません")
+                          : common::translateMessage("masks", "そのようなファイルはありません"),
                       error, failure);
   QImage canvas;
   if (isDrawing(path)) {
     QSvgRenderer drawing(path);
     if (!drawing.isValid())
-      return unreadable(path, QStringLiteral("not an SVG drawing"), error, failure);
+      return unreadable(path, common::translateMessage("masks", "SVG の図ではありません"), error,
+                        failure);
     const int fine = supersampling(cols, rows);
     canvas = blank(cols * fine, rows * fine);
     QPainter painter(&canvas);

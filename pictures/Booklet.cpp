@@ -211,7 +211,8 @@ QString writeBooklet(const QString& path, const BookletRequest& request,
                                          : request.title);
     pdf.setCreator(QStringLiteral("mazetest"));
     QPainter painter;
-    if (!painter.begin(&pdf)) return QStringLiteral("the booklet could not be made");
+    if (!painter.begin(&pdf))
+      return common::translateMessage("pictures", "問題集を作れませんでした");
     const int total = 2 * request.count;
     int done = 0;
     const auto made = [&] {
@@ -226,7 +227,7 @@ QString writeBooklet(const QString& path, const BookletRequest& request,
   if (cancel.load()) return QStringLiteral("cancelled");
   if (painted && file.commit()) return {};
   if (!file.error().isEmpty()) return file.error();
-  return QStringLiteral("no maze could be made on this layout");
+  return common::translateMessage("pictures", "この盤には迷路を作れません");
 }
 
 }  // namespace pictures

@@ -1,5 +1,6 @@
 #include "pictures/PictureFile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPdfWriter>
@@ -34,10 +35,15 @@ bool writePdf(QIODevice& out, const MazeView& view, Pages pages) {
 }
 
 bool writePng(QIODevice& out, const QImage& image) {
-  QImageWriter png(&out, "png");
+  // Made in memory, where the writer cannot fail half way: libpng cut short by a full disk says
+  // so on standard error and leaves its buffers behind, while the file's own write says why.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter png(&buffer, "png");
   // Qt's default deflates a 4095x4095 grid for seconds to save a tenth of the bytes.
   png.setCompression(50);
-  return png.write(image);
+  return png.write(image) && out.write(bytes) == bytes.size();
 }
 
 // Makes the file with write, whole or not at all: empty when written, otherwise the reason.
@@ -48,7 +54,7 @@ QString writeWhole(const QString& path, Write write) {
   const bool committed = write(file) && file.commit();
   if (committed) return {};
   if (!file.error().isEmpty()) return file.error();
-  return QStringLiteral("the picture could not be made");
+  return common::translateMessage("pictures", "絵を作れませんでした");
 }
 
 }  // namespace
@@ -97,13 +103,13 @@ QString writePicture(const MazeView& view, const QString& path, PictureFormat fo
                      PictureKind kind, int pitch, bool bothPages) {
   // One character a cell reads only as square cells.
   if (format == PictureFormat::Text && view.layout.shape() != maze::Shape::Square)
-    return common::translate(
+    return common::translateMessage(
         "pictures", "文字の図は四角の盤の迷路でしか作れません（PNG・SVG・PDF なら作れます）");
   // Made before the file is opened: a picture too large for memory leaves the disk alone.
   QImage image;
   if (format == PictureFormat::Png) {
     image = boardImage(view, kind, pitch);
-    if (image.isNull()) return QStringLiteral("not enough memory for the picture");
+    if (image.isNull()) return common::translateMessage("pictures", "絵を作るメモリが足りません");
   }
   return writeWhole(path, [&](AtomicFile& file) {
     switch (format) {
@@ -124,7 +130,7 @@ QString writePicture(const MazeView& view, const QString& path, PictureFormat fo
 
 QString writeTintedAnswer(const MazeView& view, const QString& path, int pitch) {
   const QImage image = tintedAnswerImage(view, pitch);
-  if (image.isNull()) return QStringLiteral("not enough memory for the picture");
+  if (image.isNull()) return common::translateMessage("pictures", "絵を作るメモリが足りません");
   return writeWhole(path, [&](AtomicFile& file) { return writePng(file, image); });
 }
 

@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>animation</name>
+    <message>
+        <source>名前は .gif、.webm、.mp4 のどれかで終わる必要があります</source>
+        <translation>the name must end in .gif, .webm or .mp4</translation>
+    </message>
+    <message>
+        <source>この盤には迷路を作れません</source>
+        <translation>no maze could be made on this layout</translation>
+    </message>
+    <message>
+        <source>動画の絵を作るメモリが足りません</source>
+        <translation>not enough memory for the frames</translation>
+    </message>
+    <message>
+        <source>大きさの違う絵が混じりました</source>
+        <translation>a frame of another size</translation>
+    </message>
+    <message>
+        <source>GIF の一辺は 65535 画素までです</source>
+        <translation>a GIF is at most 65535 pixels a side</translation>
+    </message>
+    <message>
+        <source>GIF は 1 秒に 50 枚までしか再生されません</source>
+        <translation>a GIF plays at most 50 frames a second</translation>
+    </message>
+    <message>
+        <source>このシステムの FFmpeg には MP4 のための H.264 の符号化器 (libx264) がありません</source>
+        <translation>this system&apos;s FFmpeg has no H.264 encoder (libx264) for MP4</translation>
+    </message>
+    <message>
+        <source>このシステムの FFmpeg には WebM のための VP9 の符号化器 (libvpx-vp9) がありません</source>
+        <translation>this system&apos;s FFmpeg has no VP9 encoder (libvpx-vp9) for WebM</translation>
+    </message>
+    <message>
+        <source>動画の画面は一辺 %1 画素までですが、絵は %2x%3 です。1 マスの画素を減らすか、絵を収める画面の大きさを指定してください</source>
+        <translation>a video&apos;s frames are at most %1 pixels a side, and the picture is %2x%3: take fewer pixels a cell or a frame size to scale it into</translation>
+    </message>
+    <message>
+        <source>絵に大きさがありません</source>
+        <translation>the pictures have no size</translation>
+    </message>
+    <message>
+        <source>動画の画面の幅と高さは偶数の画素でなければなりません（%1x%2 ではなく）</source>
+        <translation>a video&apos;s frames must be an even number of pixels wide and high, not %1x%2</translation>
+    </message>
+    <message>
+        <source>1 秒の枚数は正の数でなければなりません</source>
+        <translation>the frame rate must be positive</translation>
+    </message>
+    <message>
+        <source>GIF は動画の形式ではありません</source>
+        <translation>a GIF is not a video</translation>
+    </message>
+    <message>
+        <source>符号化のためのメモリが足りません</source>
+        <translation>not enough memory for the encoder</translation>
+    </message>
+    <message>
+        <source>符号化器が設定 %1 を受け付けませんでした</source>
+        <translation>the encoder refused its setting %1</translation>
+    </message>
+    <message>
+        <source>動画の符号化器を始められませんでした</source>
+        <translation>the video encoder could not start</translation>
+    </message>
+    <message>
+        <source>%1 の多重化器がありません</source>
+        <translation>no %1 muxer</translation>
+    </message>
+    <message>
+        <source>動画のストリームのためのメモリが足りません</source>
+        <translation>not enough memory for the video stream</translation>
+    </message>
+    <message>
+        <source>動画のストリームを記述できませんでした</source>
+        <translation>the video stream could not be described</translation>
+    </message>
+    <message>
+        <source>ファイルを作れませんでした</source>
+        <translation>the file could not be created</translation>
+    </message>
+    <message>
+        <source>ファイルのバッファのためのメモリが足りません</source>
+        <translation>not enough memory for the file&apos;s buffer</translation>
+    </message>
+    <message>
+        <source>動画の見出しを書けませんでした</source>
+        <translation>the video&apos;s header could not be written</translation>
+    </message>
+    <message>
+        <source>1 枚の画面のためのメモリが足りません</source>
+        <translation>not enough memory for a frame</translation>
+    </message>
+    <message>
+        <source>絵を動画用に変換できません</source>
+        <translation>the pictures cannot be converted for the video</translation>
+    </message>
+    <message>
+        <source>1 枚の絵のためのメモリが足りません</source>
+        <translation>not enough memory for a picture</translation>
+    </message>
+    <message>
+        <source>絵を変換できませんでした</source>
+        <translation>a picture could not be converted</translation>
+    </message>
+    <message>
+        <source>画面を符号化できませんでした</source>
+        <translation>a frame could not be encoded</translation>
+    </message>
+    <message>
+        <source>動画を書けませんでした</source>
+        <translation>the video could not be written</translation>
+    </message>
+    <message>
+        <source>動画はもう書き終えています</source>
+        <translation>the video is already finished</translation>
+    </message>
+    <message>
+        <source>%3x%4 の絵の動画に %1x%2 の絵が来ました</source>
+        <translation>a picture of %1x%2 in a video of pictures of %3x%4</translation>
+    </message>
+    <message>
+        <source>絵は少なくとも 1 枚の画面で見せる必要があります</source>
+        <translation>a picture must be shown for at least one frame</translation>
+    </message>
+    <message>
+        <source>動画には少なくとも 1 枚の絵が要ります</source>
+        <translation>a video needs at least one picture</translation>
+    </message>
+    <message>
+        <source>動画を書き終えられませんでした</source>
+        <translation>the video could not be finished</translation>
+    </message>
+    <message>
+        <source>動画を保存できませんでした</source>
+        <translation>the video could not be saved</translation>
+    </message>
+</context>
+<context>
     <name>app::AnimationDialog</name>
     <message>
         <source>参照…</source>
@@ -1132,6 +1271,18 @@ Options:
     <message>
         <source>「%1」を描いても部屋ができません</source>
         <translation>“%1” drawn makes no rooms</translation>
+    </message>
+    <message>
+        <source>ファイルではありません</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>そのようなファイルはありません</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>SVG の図ではありません</source>
+        <translation>not an SVG drawing</translation>
     </message>
 </context>
 <context>
@@ -3140,8 +3291,24 @@ Options:
 Exit status: 0 done, 1 a file could not be written, a mask could not be made or memory ran short, 2 a usage error</translation>
     </message>
     <message>
-        <source>mazegen: not enough memory for this work</source>
-        <translation>mazegen: not enough memory for this work</translation>
+        <source>format &quot;%1&quot; is not png, svg, pdf, txt, json, gif, webm or mp4</source>
+        <translation>format &quot;%1&quot; is not png, svg, pdf, txt, json, gif, webm or mp4</translation>
+    </message>
+    <message>
+        <source>拡張子で形式の分からない名前 (/dev/stdout やパイプなど) に書く形式</source>
+        <translation>the format to write a file in whose name has no known extension (/dev/stdout, a pipe)</translation>
+    </message>
+    <message>
+        <source>--format %1 is no picture&apos;s format for &quot;%2&quot;</source>
+        <translation>--format %1 is no picture&apos;s format for &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--format is for a file named without a known extension, such as /dev/stdout</source>
+        <translation>--format is for a file named without a known extension, such as /dev/stdout</translation>
+    </message>
+    <message>
+        <source>not enough memory for this work</source>
+        <translation>not enough memory for this work</translation>
     </message>
 </context>
 <context>
@@ -3181,6 +3348,105 @@ Exit status: 0 done, 1 a file could not be written, a mask could not be made or 
     <message>
         <source>&#x3000;解答</source>
         <translation>  Answer</translation>
+    </message>
+    <message>
+        <source>問題集を作れませんでした</source>
+        <translation>the booklet could not be made</translation>
+    </message>
+    <message>
+        <source>この盤には迷路を作れません</source>
+        <translation>no maze could be made on this layout</translation>
+    </message>
+    <message>
+        <source>絵を作れませんでした</source>
+        <translation>the picture could not be made</translation>
+    </message>
+    <message>
+        <source>絵を作るメモリが足りません</source>
+        <translation>not enough memory for the picture</translation>
+    </message>
+</context>
+<context>
+    <name>reasons</name>
+    <message>
+        <source>そのようなファイルやフォルダーはありません</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>途中にフォルダーでないものがあります</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>その名前はフォルダーです</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>書き込む権限がありません</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>その操作は許されていません</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>ディスクの割り当てを使い切りました</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>ファイルの名前が長すぎます</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが多すぎるか、輪になっています</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>入出力のエラーが起きました</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>メモリが足りません</source>
+        <translation>Cannot allocate memory</translation>
+    </message>
+    <message>
+        <source>実行中のプログラムのファイルです</source>
+        <translation>Text file busy</translation>
+    </message>
+    <message>
+        <source>ファイルが使用中です</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>書き込める相手がいません</source>
+        <translation>No such device or address</translation>
+    </message>
+    <message>
+        <source>読み手が先に閉じました</source>
+        <translation>Broken pipe</translation>
+    </message>
+    <message>
+        <source>戻って書き直せない出力です</source>
+        <translation>Illegal seek</translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>ファイルシステムをまたいでは置き換えられません</source>
+        <translation>Invalid cross-device link</translation>
     </message>
 </context>
 </TS>

@@ -217,10 +217,10 @@ TEST(Animation, WhatCannotBeWrittenIsRefusedUpFront) {
     const char* reason;
   };
   const Case cases[] = {
-      {"run.avi", squareRequest("bou"), "the name must end in .gif, .webm or .mp4"},
+      {"run.avi", squareRequest("bou"), "名前は .gif、.webm、.mp4 のどれかで終わる必要があります"},
       {"run.webm", huge,
-       "a video's frames are at most 8192 pixels a side, and the picture is 8440x8440: take "
-       "fewer pixels a cell or a frame size to scale it into"},
+       "動画の画面は一辺 8192 画素までですが、絵は 8440x8440 です。1 マスの画素を減らすか、"
+       "絵を収める画面の大きさを指定してください"},
   };
   for (const Case& c : cases) {
     QTemporaryDir dir;

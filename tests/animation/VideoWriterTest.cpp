@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "animation/VideoWriter.h"
+#include "pictures/AtomicFile.h"
 #include "tests/animation/VideoReader.h"
 
 namespace {
@@ -227,7 +228,7 @@ TEST_P(VideoWriterTest, ReplacesAnEarlierFileOnlyWithAWholeVideo) {
     std::signal(SIGXFSZ, savedSignal);
     ASSERT_TRUE(writer);
     EXPECT_FALSE(written);
-    EXPECT_TRUE(writer->error().contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+    EXPECT_TRUE(writer->error().contains(pictures::reasonOf(EFBIG)))
         << writer->error().toStdString();
   }
   EXPECT_EQ(contents(path), earlier);

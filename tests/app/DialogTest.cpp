@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <new>
@@ -48,10 +49,16 @@ app::Application& application() {
   return *static_cast<app::Application*>(QCoreApplication::instance());
 }
 
+// The threads of the process but Qt's own pool's, which painting starts and ends as it likes
+// (one a core, on a machine of many): what a dialog leaves running is the rest.
 size_t threadCount() {
   size_t n = 0;
-  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-    ++n;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    if (name != "Thread (pooled)") ++n;
+  }
   return n;
 }
 

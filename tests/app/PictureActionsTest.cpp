@@ -317,17 +317,18 @@ TEST_F(PictureActionsTest, EachTypeOffersItsOwnName) {
   EXPECT_TRUE(entries().isEmpty());
 }
 
-// A file that cannot be written brings up a box with the path and the reason, and leaves nothing.
+// A file that cannot be written brings up a box with the file it was to be (the extension the
+// type adds included) and the reason in the program's language, and leaves nothing.
 TEST_F(PictureActionsTest, SaveThatCannotBeWrittenSaysWhyInABox) {
   runOnBoard(*maze::methodNamed("kabe"), 59, 37, 3141592653);
-  const QString blocked = dir.filePath("missing/maze.png");
   {
-    TSaveAnswer save(blocked, app::saveChoices()[1]);
+    TSaveAnswer save(dir.filePath("missing/maze"), app::saveChoices()[1]);
     press(QKeyCombination(Qt::CTRL, Qt::Key_S));
     EXPECT_EQ(save.answer.shown, 2);
-    EXPECT_TRUE(save.boxText.contains(blocked)) << save.boxText.toStdString();
-    // The system's reason, in the language Qt speaks to the user.
-    EXPECT_TRUE(save.boxText.contains(qt_error_string(ENOENT))) << save.boxText.toStdString();
+    EXPECT_TRUE(save.boxText.contains(dir.filePath("missing/maze.png")))
+        << save.boxText.toStdString();
+    EXPECT_TRUE(save.boxText.contains(QStringLiteral("そのようなファイルやフォルダーはありません")))
+        << save.boxText.toStdString();
   }
   EXPECT_TRUE(entries().isEmpty());
 }

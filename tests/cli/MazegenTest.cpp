@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +32,7 @@
 #include "maze/Stats.h"
 #include "pictures/BoardText.h"
 #include "tests/animation/GifReader.h"
+#include "tests/animation/VideoReader.h"
 #include "tests/pictures/Mazes.h"
 
 namespace {
@@ -96,6 +99,8 @@ class MazegenTest : public testing::Test {
   QTemporaryDir dir;
 };
 
+QByteArray undated(const QByteArray& pdf);
+
 struct UsageCase {
   QStringList args;
   const char* message;  // what stderr's one line says after "mazegen: ", or begins with ("...")
@@ -132,6 +137,19 @@ TEST_F(MazegenTest, UsageErrorsExitWithTwoAndOneLine) {
       {{"-a", "maze"},
        "\"maze\" has no known extension (.png, .svg, .pdf, .txt, .json, or - for text on "
        "standard output)"},
+      {ok + QStringList{"-o", "/dev/stdout"},
+       "\"/dev/stdout\" has no known extension (.png, .svg, .pdf, .txt, .json, or - for text on "
+       "standard output)"},
+      {ok + QStringList{"-o", "/dev/stdout", "--format", "bmp"},
+       "format \"bmp\" is not png, svg, pdf, txt, json, gif, webm or mp4"},
+      {ok + QStringList{"-o", "/dev/stdout", "--format", "gif"},
+       "--format gif is no picture's format for \"/dev/stdout\""},
+      {ok + QStringList{"--animate", "/dev/stdout", "--format", "svg"},
+       "--animate writes .gif, .webm or .mp4, not \"/dev/stdout\""},
+      {ok + QStringList{"-o", "p.png", "--format", "svg"},
+       "--format is for a file named without a known extension, such as /dev/stdout"},
+      {{"-m", "k\x1b[31mabe", "-s", "59x37"},
+       "unknown method \"k\\x1b[31mabe\" (bou, ana, kabe..."},
       {{"--cell", "0"}, "cell size \"0\" is not 1 to 100 pixels"},
       {{"--cell", "101"}, "cell size \"101\" is not 1 to 100 pixels"},
       {{"-m"}, "-m needs a value"},
@@ -343,6 +361,134 @@ TEST_F(MazegenTest, UnwritableOutputExitsWithOneAndLeavesNoPartialFile) {
     run = mazegen(options + out, {}, "/dev/full");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "mazegen: cannot write -: " + QByteArray(std::strerror(ENOSPC)) + "\n");
+  }
+}
+
+// A failure is one line whatever it echoes: a line break or an escape sequence in a name is
+// shown escaped, and libpng, cut short by a full disk, adds no line of its own.
+TEST_F(MazegenTest, FailureIsOneLineWhateverItEchoes) {
+  const QStringList options = {"-m", "bou", "-s", "59x37", "-n", "1"};
+  TRun run = mazegen(options + QStringList{"-o", "new\nline/p.png"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "mazegen: cannot write new\\nline/p.png: No such file or directory\n");
+  run = mazegen({"-m", "bou", "-s", "2001x2001", "-n", "1", "-o", "big.png"},
+                "trap '' XFSZ; ulimit -f 100");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "mazegen: cannot write big.png: File too large\n");
+  EXPECT_TRUE(entries().isEmpty());
+}
+
+// What is not a regular file is written in place, never replaced: standard output as
+// /dev/stdout in any format --format names, byte for byte the file the same options write; a
+// device, here one that is always full, says why it failed and stays a device.
+TEST_F(MazegenTest, OutputThatIsNoRegularFileIsWrittenInPlace) {
+  const QStringList options = {"-m", "kabe", "-s", "31x21", "-n", "7"};
+  for (const char* format : {"png", "svg", "pdf", "txt", "json"}) {
+    SCOPED_TRACE(format);
+    const QString file = QStringLiteral("maze.") + QLatin1String(format);
+    ASSERT_EQ(mazegen(options + QStringList{"-a", file}).status, 0);
+    const TRun piped = mazegen(options + QStringList{"-a", "/dev/stdout", "--format", format});
+    EXPECT_EQ(piped.status, 0) << piped.err.toStdString();
+    EXPECT_EQ(undated(piped.out), undated(contents(file)));
+  }
+  const QString gif = dir.filePath("run.gif");
+  ASSERT_EQ(mazegen(options + QStringList{"--animate", gif, "--duration", "1"}).status, 0);
+  const TRun animated = mazegen(
+      options + QStringList{"--animate", "/dev/stdout", "--format", "gif", "--duration", "1"});
+  EXPECT_EQ(animated.status, 0) << animated.err.toStdString();
+  EXPECT_EQ(animated.out, contents("run.gif"));
+
+  const QString device = dir.filePath("full");
+  if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 7)) != 0)
+    GTEST_SKIP() << "no right to make a device here";
+  ASSERT_TRUE(QFile::link(device, dir.filePath("link.png")));
+  const TRun full = mazegen(options + QStringList{"-o", "link.png"});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "mazegen: cannot write link.png: No space left on device\n");
+  struct stat after {};
+  ASSERT_EQ(stat(QFile::encodeName(device).constData(), &after), 0);
+  EXPECT_TRUE(S_ISCHR(after.st_mode));
+}
+
+// A video to a pipe cannot be gone back over to fill in its index: WebM goes without cues and
+// MP4 in fragments, and either plays every frame from the stream.
+TEST_F(MazegenTest, VideoToAPipePlaysWhole) {
+  for (const char* format : {"webm", "mp4"}) {
+    SCOPED_TRACE(format);
+    const TRun run = mazegen({"-m", "kabe", "-s", "21x15", "-n", "4", "--duration", "1", "--fps",
+                              "10", "--animate", "/dev/stdout", "--format", format});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString file = dir.filePath(QStringLiteral("piped.") + QLatin1String(format));
+    {
+      QFile out(file);
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+      out.write(run.out);
+    }
+    const auto video = animation_test::readVideo(file);
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->frames.size(), 10u + 2 * 10);
+  }
+}
+
+// Ctrl+C or SIGTERM at any moment, here with only named temporary files to be had (as on FAT or
+// NFS): the program says so in one line and dies of the signal, the temporary file it was
+// writing is gone and the earlier file of that name is as it was.
+TEST_F(MazegenTest, SignalMidWriteLeavesNoTemporaryFile) {
+  const QStringList big = {"-m", "bou", "-s", "4095x4095", "-n", "1"};
+  const struct {
+    QStringList args;
+    const char* file;  // what it writes, or nullptr while it only makes the maze
+    int signal;
+  } cases[] = {
+      {big + QStringList{"-a", "out.svg"}, "out.svg", SIGTERM},
+      {big + QStringList{"--cell", "3", "-o", "out.png"}, "out.png", SIGINT},
+      {{"-m", "bou", "-s", "16383x16383", "-n", "1", "-a", "out.txt"}, "out.txt", SIGINT},
+      {{"-m", "kabe", "-s", "59x37", "-n", "1", "--book", "1000", "-o", "out.pdf"},
+       "out.pdf",
+       SIGTERM},
+      {{"-m", "kabe", "-s", "201x151", "-n", "1", "--fps", "50", "--duration", "600", "--animate",
+        "out.gif"},
+       "out.gif",
+       SIGINT},
+      {{"-m", "kabe", "-s", "201x151", "-n", "1", "--duration", "600", "--animate", "out.webm"},
+       "out.webm",
+       SIGTERM},
+      {{"-m", "kabe", "-s", "16383x16383", "-n", "1"}, nullptr, SIGTERM},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    if (c.file) {
+      QFile earlier(dir.filePath(QLatin1String(c.file)));
+      ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+      earlier.write("earlier contents");
+    }
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", NO_UNNAMED_TEMPORARIES);
+    // The sanitizers' runtime would have to come first among the libraries.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") +
+                                           QStringLiteral(":verify_asan_link_order=0"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(MAZEGEN_PATH), c.args);
+    ASSERT_TRUE(process.waitForStarted());
+    // Signalled once its temporary file is there, or a moment into the maze.
+    const auto writing = [&] { return entries().size() > 1; };
+    for (int i = 0; c.file && i < 12000 && !writing() && process.state() == QProcess::Running; ++i)
+      QThread::msleep(5);
+    if (!c.file) QThread::msleep(300);
+    ASSERT_TRUE(!c.file || writing()) << "no temporary file appeared";
+    ASSERT_EQ(kill(static_cast<pid_t>(process.processId()), c.signal), 0);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(process.exitCode(), c.signal);
+    EXPECT_EQ(process.readAllStandardError(), "mazegen: interrupted\n");
+    if (c.file) {
+      EXPECT_EQ(entries(), QStringList{QLatin1String(c.file)});
+      EXPECT_EQ(contents(QLatin1String(c.file)), "earlier contents");
+      QFile::remove(dir.filePath(QLatin1String(c.file)));
+    }
+    EXPECT_TRUE(entries().isEmpty());
   }
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "pictures/AtomicFile.h"
 #include "pictures/Booklet.h"
 #include "pictures/PrintPages.h"
 #include "tests/pictures/Mazes.h"
@@ -283,7 +284,7 @@ TEST(BookletFileTest, CancelOrFailureLeavesTheEarlierFileAsItWas) {
   const QString full = pictures::writeBooklet(path, r, cancel);
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, savedSignal);
-  EXPECT_EQ(full, QString::fromLocal8Bit(std::strerror(EFBIG)));
+  EXPECT_EQ(full, pictures::reasonOf(EFBIG));
   EXPECT_EQ(contents(path), "earlier contents");
   EXPECT_EQ(entries(dir), QStringList{"book.pdf"});
 

@@ -1,15 +1,22 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstring>
+#include <thread>
 
+#include "pictures/AtomicFile.h"
 #include "pictures/BoardText.h"
 #include "pictures/PictureFile.h"
 #include "tests/pictures/Mazes.h"
@@ -30,7 +37,8 @@ class FileTest : public testing::TestWithParam<PictureFormat> {
  protected:
   QString ext() const { return pictures::extensionOf(GetParam()); }
   QStringList entries() const {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   }
 
   QTemporaryDir dir;
@@ -98,9 +106,92 @@ TEST_P(FileTest, DiskFullMidWriteLeavesTheEarlierFileUntouched) {
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, savedSignal);
 
-  EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+  EXPECT_EQ(error, pictures::reasonOf(EFBIG));
   EXPECT_EQ(contents(path), "earlier contents");
   EXPECT_EQ(entries(), QStringList{"earlier." + ext()});
+}
+
+// What the file would hold, written to a regular file; a PDF without the moment it was made.
+QByteArray comparable(const QByteArray& bytes) {
+  static const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
+  return QString::fromLatin1(bytes).remove(date).toLatin1();
+}
+
+// A pipe (or a link to one) cannot be replaced without losing whoever reads it: the picture goes
+// through it, whole, and the pipe stays a pipe. Nothing is left beside it.
+TEST_P(FileTest, PipeOrALinkToOneIsWrittenInPlace) {
+  const QString regular = dir.filePath("regular." + ext());
+  ASSERT_EQ(writePicture(view, regular, GetParam(), PictureKind::Answer), "");
+  const QString fifo = dir.filePath("pipe");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(fifo, dir.filePath("link." + ext())));
+  for (const QString& name : {fifo, dir.filePath("link." + ext())}) {
+    // Held open for writing too, so that the reader ends however the pipe was treated.
+    const int held = open(QFile::encodeName(fifo).constData(), O_RDWR);
+    ASSERT_GE(held, 0);
+    QFile in;
+    ASSERT_TRUE(in.open(open(QFile::encodeName(fifo).constData(), O_RDONLY), QIODevice::ReadOnly,
+                        QFile::AutoCloseHandle));
+    QByteArray read;
+    std::thread reader([&] { read = in.readAll(); });
+    EXPECT_EQ(writePicture(view, name, GetParam(), PictureKind::Answer), "");
+    close(held);
+    reader.join();
+    EXPECT_EQ(comparable(read), comparable(contents(regular))) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+  }
+  EXPECT_EQ(entries(), (QStringList{"link." + ext(), "pipe", "regular." + ext()}));
+}
+
+// A link to a file replaces the file it leads to and stays a link; the file keeps its
+// permissions. A link that leads nowhere yet makes the file it names.
+TEST_P(FileTest, LinkToAFileReplacesTheFileAndStays) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+  const QString target = dir.filePath("real/maze." + ext());
+  {
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier contents");
+  }
+  ASSERT_TRUE(
+      QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+  const QString link = dir.filePath("link." + ext());
+  ASSERT_EQ(
+      symlink(("real/maze." + ext().toStdString()).c_str(), QFile::encodeName(link).constData()),
+      0);
+  ASSERT_EQ(writePicture(view, link, GetParam(), PictureKind::Answer), "");
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_NE(contents(target), "earlier contents");
+  EXPECT_FALSE(contents(target).isEmpty());
+  struct stat replaced {};
+  ASSERT_EQ(stat(QFile::encodeName(target).constData(), &replaced), 0);
+  EXPECT_EQ(replaced.st_mode & 0777, 0640U);
+  EXPECT_EQ(QDir(dir.filePath("real")).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"maze." + ext()});
+
+  const QString dangling = dir.filePath("dangling." + ext());
+  ASSERT_EQ(
+      symlink(("real/new." + ext().toStdString()).c_str(), QFile::encodeName(dangling).constData()),
+      0);
+  ASSERT_EQ(writePicture(view, dangling, GetParam(), PictureKind::Answer), "");
+  EXPECT_TRUE(QFileInfo(dangling).isSymLink());
+  EXPECT_EQ(contents(dir.filePath("real/new." + ext())), contents(target));
+}
+
+// A device is written in place, never replaced: one that is full says so and stays a device.
+// Making one takes the right to, which a test run may not have.
+TEST_P(FileTest, DeviceIsWrittenInPlaceAndSaysWhyItFailed) {
+  const QString device = dir.filePath("full");
+  if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 7)) != 0)
+    GTEST_SKIP() << "no right to make a device here";
+  ASSERT_TRUE(QFile::link(device, dir.filePath("full." + ext())));
+  for (const QString& name : {device, dir.filePath("full." + ext())})
+    EXPECT_EQ(writePicture(view, name, GetParam(), PictureKind::Answer),
+              pictures::reasonOf(ENOSPC));
+  struct stat after {};
+  ASSERT_EQ(stat(QFile::encodeName(device).constData(), &after), 0);
+  EXPECT_TRUE(S_ISCHR(after.st_mode));
+  EXPECT_EQ(entries(), (QStringList{"full", "full." + ext()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, FileTest,
