@@ -110,8 +110,7 @@ AnimationDialog::AnimationDialog(const animation::AnimationRequest& run,
   column->addWidget(buttons_);
 
   // The size follows the cell size; a picture is worked out once for each.
-  const pictures::MazeView shown = view;
-  connect(cell_, &QSpinBox::valueChanged, this, [this, shown] {
+  connect(cell_, &QSpinBox::valueChanged, this, [this, shown = view] {
     const QSize picture = pictureSize(run_, shown, cell_->value());
     size_->setProperty("picture", picture);
     check();

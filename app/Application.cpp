@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <cstdlib>
+#include <new>
 
 #include "app/LanguageMenu.h"
 #include "common/Language.h"
@@ -83,6 +84,12 @@ void Application::showException(const std::exception_ptr& error) {
   QString message;
   try {
     std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    // The user's choice of a board too big for the machine, not a fault: said so, and the
+    // program goes on.
+    message =
+        tr("メモリが足りないため、この操作はできませんでした。盤を小さくするか、ほかのプログラムを"
+           "閉じてから、もう一度試してください。");
   } catch (const std::exception& e) {
     message = QString::fromLocal8Bit(e.what());
   } catch (...) {

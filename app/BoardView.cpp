@@ -12,8 +12,6 @@ namespace app {
 
 namespace {
 
-using pictures::BoardLayout;
-
 QString pausedText() { return QCoreApplication::translate("app::BoardView", "一時停止中"); }
 
 constexpr int kLabelMargin = 6;

@@ -35,7 +35,7 @@ QString htmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
 QString codeHtml(const QString& line) {
   int spaces = 0;
   while (spaces < line.size() && line[spaces] == QLatin1Char(' ')) ++spaces;
-  return QStringLiteral("&nbsp;").repeated(spaces * 2) + htmlEscaped(line.mid(spaces));
+  return QStringLiteral("&nbsp;").repeated(qsizetype{spaces} * 2) + htmlEscaped(line.mid(spaces));
 }
 
 QString swatchHtml(const QColor& fill, const QColor& border) {

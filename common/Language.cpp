@@ -85,7 +85,7 @@ QString translateMessage(const char* context, const char* text) {
 }
 
 QString nameWithEnglish(const char* name, const char* english) {
-  const QString shown = mazeText(name);
+  QString shown = mazeText(name);
   const QString usual = QString::fromUtf8(english);
   if (shown.compare(usual, Qt::CaseInsensitive) == 0) return shown;
   return QStringLiteral("%1 (%2)").arg(shown, usual);

@@ -99,7 +99,7 @@ bool resolveLinks(std::string& path) {
     std::string next(buffer.data(), static_cast<size_t>(length));
     if (next.front() != '/') {
       const size_t slash = path.rfind('/');
-      next = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + next;
+      next.insert(0, slash == std::string::npos ? std::string() : path.substr(0, slash + 1));
     }
     path = next;
   }
@@ -217,11 +217,11 @@ bool AtomicFile::openBeside() {
       return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     });
     if (fd_ < 0) {
-      const int error = errno;
+      const int reason = errno;
       releaseSlot(slot_);
       slot_ = -1;
       temporary_.clear();
-      return fail(error);
+      return fail(reason);
     }
   }
   if (keepMode_) ::fchmod(fd_, mode_);

@@ -13,9 +13,9 @@ namespace pictures {
 // The letters S and G on the rooms where the route starts and ends, for a maze whose maker chose
 // the ends or asked for doors: the reader of a printed puzzle must see where to begin.
 struct EndMark {
-  char letter;     // 'S' or 'G'
-  QPointF centre;  // in the picture's plane: cells for a picture of cells, else room units
-  double size;     // the letter's height in the same units
+  char letter = 'S';  // 'S' or 'G'
+  QPointF centre;     // in the picture's plane: cells for a picture of cells, else room units
+  double size = 0;    // the letter's height in the same units
 };
 std::vector<EndMark> endMarks(const MazeView& view);
 

@@ -235,6 +235,10 @@
         <source>十五の生成法で迷路ができていく様子を一手ずつ見せます。六角形・三角形・円・画像や文字の形の盤、印刷する問題と問題集、七つの解き方の比べ合い、動画の保存もできます。</source>
         <translation>Shows, one step at a time, how fifteen methods build a maze. Also boards of hexagons, triangles, rings or the shape of a picture or a word, puzzles and booklets to print, seven ways of solving side by side, and runs kept as animations.</translation>
     </message>
+    <message>
+        <source>メモリが足りないため、この操作はできませんでした。盤を小さくするか、ほかのプログラムを閉じてから、もう一度試してください。</source>
+        <translation>There is not enough memory for this. Make the board smaller or close other programs, then try again.</translation>
+    </message>
 </context>
 <context>
     <name>app::BackgroundWork</name>

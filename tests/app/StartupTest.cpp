@@ -123,6 +123,10 @@ const TEscape kEscapes[] = {
     {"OtherAtStartUp", false, [] { throw 42; }, ""},
     {"StandardInHandler", true, [] { throw std::out_of_range("範囲外"); }, "範囲外"},
     {"OtherInHandler", true, [] { throw "not an exception"; }, ""},
+    {"MemoryInHandler", true, [] { throw std::bad_alloc(); },
+     "メモリが足りないため、この操作はできませんでした。盤を小さくするか、ほかのプログラムを閉じて"
+     "から、"
+     "もう一度試してください。"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Escapes, TEscapeTest, ::testing::ValuesIn(kEscapes),

@@ -437,8 +437,8 @@ TEST_F(MazegenTest, SignalMidWriteLeavesNoTemporaryFile) {
   const QStringList big = {"-m", "bou", "-s", "4095x4095", "-n", "1"};
   const struct {
     QStringList args;
-    const char* file;  // what it writes, or nullptr while it only makes the maze
-    int signal;
+    const char* file = nullptr;  // what it writes, or nullptr while it only makes the maze
+    int signal = SIGINT;
   } cases[] = {
       {big + QStringList{"-a", "out.svg"}, "out.svg", SIGTERM},
       {big + QStringList{"--cell", "3", "-o", "out.png"}, "out.png", SIGINT},

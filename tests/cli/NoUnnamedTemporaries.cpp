@@ -24,8 +24,10 @@ int forward(const char* name, int flags, mode_t mode, Place... place) {
 
 }  // namespace
 
-// The mode follows the flags only when they create a file.
-#define MODE_AFTER(flags, mode)                    \
+// The mode follows the flags only when they create a file. va_start takes the name of the last
+// parameter, which no parentheses may wrap.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define READ_MODE(flags)                           \
   mode_t mode = 0;                                 \
   if (((flags)&O_CREAT) != 0 || unnamed(flags)) {  \
     va_list rest;                                  \
@@ -33,22 +35,23 @@ int forward(const char* name, int flags, mode_t mode, Place... place) {
     mode = static_cast<mode_t>(va_arg(rest, int)); \
     va_end(rest);                                  \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 extern "C" {
 int open(const char* path, int flags, ...) {
-  MODE_AFTER(flags, mode)
+  READ_MODE(flags)
   return forward("open", flags, mode, path);
 }
 int open64(const char* path, int flags, ...) {
-  MODE_AFTER(flags, mode)
+  READ_MODE(flags)
   return forward("open64", flags, mode, path);
 }
 int openat(int folder, const char* path, int flags, ...) {
-  MODE_AFTER(flags, mode)
+  READ_MODE(flags)
   return forward("openat", flags, mode, folder, path);
 }
 int openat64(int folder, const char* path, int flags, ...) {
-  MODE_AFTER(flags, mode)
+  READ_MODE(flags)
   return forward("openat64", flags, mode, folder, path);
 }
 }
