@@ -247,6 +247,29 @@ TEST_P(PuzzleTest, EndsRunWhereTheyWereChosen) {
   }
 }
 
+// The distances the board tints (D) run from the route's start, wherever the maze maker put it:
+// two cells to each room along the maze, from none at the start.
+TEST_P(PuzzleTest, DistancesRunFromTheStartTheMakerChose) {
+  const PuzzleCase& c = GetParam();
+  int awayFromTheCorner = 0;
+  for (const EndsChoice ends : {EndsChoice::Farthest, EndsChoice::Border}) {
+    for (uint64_t number = 1; number <= 3; ++number) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(ends) << " #" << number);
+      const auto run = finished(c, number, endsAt(ends));
+      const Maze m(*run);
+      const std::vector<int32_t> steps = m.stepsFrom(m.roomAt(run->ends().start));
+      const maze::Distances d = maze::distances(*run);
+      for (int32_t r = 0; r < m.geometry.count(); ++r) {
+        const Point cell = m.cells[static_cast<size_t>(r)];
+        ASSERT_EQ(d.cells[run->grid().indexOf(cell.x, cell.y)], 2 * steps[static_cast<size_t>(r)])
+            << "room " << r;
+      }
+      awayFromTheCorner += m.roomAt(run->ends().start) != 0;
+    }
+  }
+  EXPECT_GT(awayFromTheCorner, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Puzzles, PuzzleTest, testing::ValuesIn(puzzleCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
