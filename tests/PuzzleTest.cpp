@@ -14,6 +14,7 @@
 #include "maze/Layout.h"
 #include "maze/Method.h"
 #include "maze/Run.h"
+#include "maze/Solver.h"
 #include "maze/Stats.h"
 
 namespace {
@@ -329,6 +330,20 @@ TEST(PuzzleDoorsTest, DoorsAreInTheOuterWallAtTheEndsAndNowhereElse) {
       EXPECT_LT(m.sides[static_cast<size_t>(m.roomAt(end))][static_cast<size_t>(side)].neighbour,
                 0);
     }
+  }
+}
+
+// Whether a route is a shortest one is told apart from every solver, after the doors are open:
+// hole-digging's start pattern leaves the ring of cells outside its walls open, and the doors
+// must not make a way round the outside of the maze count as a shorter route.
+TEST(PuzzleDoorsTest, AShortestRouteStaysInsideTheMazeThroughItsDoors) {
+  const PuzzleCase c{"ana", Layout::square(21, 15), "ana"};
+  for (uint64_t number = 1; number <= 8; ++number) {
+    SCOPED_TRACE(number);
+    const auto run = finished(c, number, endsAt(EndsChoice::Border, true));
+    // A perfect maze's one route is its shortest.
+    EXPECT_EQ(run->solveReport().route,
+              maze::shortestRoute(run->grid(), run->layout(), run->ends().start, run->ends().goal));
   }
 }
 
