@@ -156,7 +156,7 @@ std::string routeFault(const Run& run, const Maze& m, int32_t start, int32_t goa
     int64_t along = 0;
     for (const auto& [next, passage] : m.ways[static_cast<size_t>(r)])
       along += grid.at(passage) == Cell::Route && m.room(next) == Cell::Route;
-    const int64_t want = start == goal ? 0 : r == start || r == goal ? 1 : 2;
+    const int64_t want = start == goal ? 0 : (r == start || r == goal) ? 1 : 2;
     if (along != want)
       return "the route " + std::string(along > want ? "branches" : "breaks") + " at " +
              at(m.cells[static_cast<size_t>(r)]);
@@ -173,8 +173,8 @@ std::string routeFault(const Run& run, const Maze& m, int32_t start, int32_t goa
   if (report.route != (square ? routeCells : routeRooms))
     return "the search counts " + std::to_string(report.route) + " on its route";
   // Whether the route is a shortest one, as the menu's line says it, counts as the route does.
-  const int64_t shortest = square ? 2 * int64_t{moves[static_cast<size_t>(goal)]} + 1
-                                  : int64_t{moves[static_cast<size_t>(goal)]} + 1;
+  const int64_t fewest = moves[static_cast<size_t>(goal)];
+  const int64_t shortest = (square ? 2 * fewest : fewest) + 1;
   if (maze::shortestRoute(grid, run.layout(), run.ends().start, run.ends().goal) != shortest)
     return "a shortest route counted as " +
            std::to_string(

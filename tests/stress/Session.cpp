@@ -314,7 +314,9 @@ std::string Session::act(const Event& event) {
       const maze::Method* method = run.method();
       const uint64_t number = run.number();
       controller.replay();
-      if (run.serial() != serial + 1 || run.method() != method || run.number() != number)
+      const maze::Run& replayed = controller.run();
+      if (replayed.serial() != serial + 1 || replayed.method() != method ||
+          replayed.number() != number)
         return "a replay started another maze";
       if (!timer_.isActive() || controller.paused()) return "a replay is not under way";
       if (controller.noWait() != run.finished()) return "a replay stands where no start would";
@@ -333,14 +335,14 @@ std::string Session::act(const Event& event) {
       const maze::SolverKind* made = run.solver();
       controller.setSolver(kind);
       if (controller.solver() != kind) return "another solver chosen than asked";
-      if (run.solver() != made) return "a new solver changed the maze on the board";
+      if (controller.run().solver() != made) return "a new solver changed the maze on the board";
       break;
     }
     case EventKind::Puzzle: {
       const maze::PuzzleOptions made = run.puzzle();
       controller.setPuzzle(event.puzzle);
       if (!(controller.puzzle() == event.puzzle)) return "other options set than asked";
-      if (!(run.puzzle() == made)) return "new options changed the maze on the board";
+      if (!(controller.run().puzzle() == made)) return "new options changed the maze on the board";
       break;
     }
     case EventKind::Explain:
@@ -477,7 +479,7 @@ std::string Session::move(EventKind kind) {
   const std::string what = kind == EventKind::Forward ? "forward"
                            : kind == EventKind::Back  ? "a step back"
                                                       : "Home";
-  if (run.serial() != serial) return what + " started another run";
+  if (controller.run().serial() != serial) return what + " started another run";
   if (!can) {
     if (controller.standing() != before || (run.hasRun() && run.stepIndex() != from))
       return what + ", where the run cannot go, moved it";
@@ -499,9 +501,11 @@ std::string Session::seek(int place) {
   app::RunController& controller = *controller_;
   const maze::Run& run = controller.run();
   const auto recorded = static_cast<int64_t>(run.history().phases());
-  const int64_t step = place < 0           ? place
-                       : place > kSeekSpan ? recorded + (place - kSeekSpan)
-                                           : place * recorded / kSeekSpan;
+  int64_t step = place;  // left of the start pattern
+  if (place > kSeekSpan)
+    step = recorded + (place - kSeekSpan);  // right of the newest step
+  else if (place >= 0)
+    step = place * recorded / kSeekSpan;
   const int64_t from = run.hasRun() ? run.stepIndex() : 0;
   controller.seek(step);
   if (run.hasRun()) {
