@@ -94,7 +94,7 @@ struct Event {
   int a = 0;  // speed position, new board width, shape choice, method or solver row, seek place
   int b = 0;  // new board height; for a speed, whether it is the bar
   uint64_t number = 0;           // the maze number typed, when `b` says the text is one
-  std::string typed;             // as typed into N's dialog
+  std::string typed{};           // as typed into N's dialog
   maze::PuzzleOptions puzzle{};  // what the mazes to come are made with
 };
 
