@@ -64,7 +64,9 @@ const SolverKind* solverNamed(std::string_view name);
 
 // Rooms on a shortest route between two room cells through open ways, both ends included (cells
 // on the square board, as its search walks them); 0 when there is none. Counted apart from every
-// solver, to tell whether a solver's route is a shortest one.
+// solver, to tell whether a solver's route is a shortest one. On the square board it keeps off
+// the grid's outermost ring of cells, as every route does: once the doors are open, that ring
+// would lead round the outside of a hole-digging maze, whose start pattern leaves it open.
 int64_t shortestRoute(const Grid& grid, const Layout& layout, Point start, Point goal);
 
 // Depth-first from start to goal over every cell of the grid: right, down, left, up, never back

@@ -35,8 +35,17 @@ constexpr SolverKind kSolvers[] = {
 
 bool isOpen(Cell c) { return c != Cell::Wall && c != Cell::Growing; }
 
-template <Arrangement R>
-int64_t shortestOn(const R& rooms, Point startCell, Point goalCell) {
+// Where a route may run: every room of an arrangement; on the square board's cells, all but the
+// outermost ring.
+struct Anywhere {
+  template <class Room>
+  bool operator()(Room) const {
+    return true;
+  }
+};
+
+template <Arrangement R, class Inside = Anywhere>
+int64_t shortestOn(const R& rooms, Point startCell, Point goalCell, Inside inside = {}) {
   const auto start = rooms.roomOf(startCell);
   const auto goal = rooms.roomOf(goalCell);
   if (!rooms.exists(start) || !rooms.exists(goal) || !isOpen(rooms.room(start))) return 0;
@@ -48,7 +57,9 @@ int64_t shortestOn(const R& rooms, Point startCell, Point goalCell) {
     if (at == goal) return steps[static_cast<size_t>(queue[head])] + 1;
     for (int d = 0; d < rooms.directions(); ++d) {
       const auto to = rooms.neighbour(at, d);
-      if (!rooms.exists(to) || !isOpen(rooms.passage(at, d)) || !isOpen(rooms.room(to))) continue;
+      if (!rooms.exists(to) || !inside(to) || !isOpen(rooms.passage(at, d)) ||
+          !isOpen(rooms.room(to)))
+        continue;
       int32_t& seen = steps[static_cast<size_t>(rooms.index(to))];
       if (seen >= 0) continue;
       seen = steps[static_cast<size_t>(queue[head])] + 1;
@@ -71,8 +82,12 @@ const SolverKind* solverNamed(std::string_view name) {
 
 int64_t shortestRoute(const Grid& grid, const Layout& layout, Point start, Point goal) {
   // The cells are only read; SquareCells takes a grid it could write.
-  if (layout.shape() == Shape::Square)
-    return shortestOn(SquareCells(const_cast<Grid&>(grid)), start, goal);  // NOLINT
+  if (layout.shape() == Shape::Square) {
+    const auto inside = [&grid](Point p) {
+      return p.x > 0 && p.y > 0 && p.x < grid.cols() - 1 && p.y < grid.rows() - 1;
+    };
+    return shortestOn(SquareCells(const_cast<Grid&>(grid)), start, goal, inside);  // NOLINT
+  }
 
   return withRooms(grid, layout, [&](const auto& rooms) { return shortestOn(rooms, start, goal); });
 }

@@ -236,26 +236,41 @@ Statistics statistics(const Run& run) {
                       : Statistics{};
 }
 
-Distances distances(const Grid& grid, const Method& method) {
+namespace {
+
+Distances squareDistances(const Grid& grid, const Method& method, Point from) {
   Distances d;
   if (!grid.hasCells()) return d;
   d.cells.assign(grid.size(), -1);
   const Area area = areaOf(grid, method);
   const SquareRooms rooms(grid, method.ends.inset);
-  if (!fits(grid, area) || rooms.count() == 0 || !isOpen(rooms.room({0, 0}))) return d;
-  spreadDistances(grid, rooms, {0, 0}, d);
+  if (!fits(grid, area) || rooms.count() == 0) return d;
+  const SquareRooms::Room start = rooms.roomOf(from);
+  if (!rooms.exists(start) || !isOpen(rooms.room(start))) return d;
+  spreadDistances(grid, rooms, start, d);
   findFarthest(grid, area, d);
   return d;
 }
 
+}  // namespace
+
+Distances distances(const Grid& grid, const Method& method) {
+  return squareDistances(grid, method, method.ends.start(grid));
+}
+
 Distances distances(const Grid& grid, const Layout& layout, const Method& method) {
-  if (layout.shape() == Shape::Square) return distances(grid, method);
+  return distances(grid, layout, method,
+                   layout.shape() == Shape::Square ? method.ends.start(grid) : layout.start());
+}
+
+Distances distances(const Grid& grid, const Layout& layout, const Method& method, Point from) {
+  if (layout.shape() == Shape::Square) return squareDistances(grid, method, from);
   Distances d;
   if (!grid.hasCells()) return d;
   d.cells.assign(grid.size(), -1);
   if (!laidOut(grid, layout)) return d;
   withRooms(grid, layout, [&](const auto& rooms) {
-    const auto start = rooms.roomOf(layout.start());
+    const auto start = rooms.roomOf(from);
     if (!rooms.exists(start) || !isOpen(rooms.room(start))) return;
     spreadDistances(grid, rooms, start, d);
   });
@@ -264,7 +279,7 @@ Distances distances(const Grid& grid, const Layout& layout, const Method& method
 }
 
 Distances distances(const Run& run) {
-  if (run.method()) return distances(run.grid(), run.layout(), *run.method());
+  if (run.method()) return distances(run.grid(), run.layout(), *run.method(), run.ends().start);
   Distances none;
   if (run.grid().hasCells()) none.cells.assign(run.grid().size(), -1);
   return none;

@@ -94,7 +94,10 @@ struct Distances {
 Distances distances(const Grid& grid, const Method& method);
 // The same on the layout's arrangement, from its start room (a square layout's: the method's).
 Distances distances(const Grid& grid, const Layout& layout, const Method& method);
-// From the run's route start, on its layout; every cell -1 without a run.
+// From the room at the given cell: where a maze maker put the route's start.
+Distances distances(const Grid& grid, const Layout& layout, const Method& method, Point from);
+// From the run's route start, wherever its ends were placed, on its layout; every cell -1
+// without a run.
 Distances distances(const Run& run);
 
 }  // namespace maze

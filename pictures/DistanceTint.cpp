@@ -85,7 +85,8 @@ DistanceTint makeDistanceTint(const MazeView& view, const BoardLayout& layout) {
   DistanceTint tint;
   const maze::Grid& grid = view.cells();
   if (!grid.hasCells() || !view.method) return tint;
-  const maze::Distances d = maze::distances(grid, *view.method);
+  // From the route's start, wherever the maze maker put it: where the S mark stands.
+  const maze::Distances d = maze::distances(grid, view.layout, *view.method, view.ends.start);
   tint.cells = QImage(grid.cols(), grid.rows(), QImage::Format_ARGB32_Premultiplied);
   if (tint.cells.isNull()) return tint;
   tint.cells.fill(Qt::transparent);
@@ -119,7 +120,7 @@ DistanceTint makeRoomDistanceTint(const MazeView& view, const RoomFrame& frame, 
   DistanceTint tint;
   const maze::Grid& grid = view.cells();
   if (!grid.hasCells() || !view.method || board.isEmpty() || !(frame.scale > 0)) return tint;
-  const maze::Distances d = maze::distances(grid, view.layout, *view.method);
+  const maze::Distances d = maze::distances(grid, view.layout, *view.method, view.ends.start);
   const maze::Geometry geometry = geometryOf(view);
   const auto distanceOf = [&](int32_t room) {
     const maze::Point cell = geometry.cellOf(room);

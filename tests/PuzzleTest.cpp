@@ -14,6 +14,7 @@
 #include "maze/Layout.h"
 #include "maze/Method.h"
 #include "maze/Run.h"
+#include "maze/Solver.h"
 #include "maze/Stats.h"
 
 namespace {
@@ -247,6 +248,29 @@ TEST_P(PuzzleTest, EndsRunWhereTheyWereChosen) {
   }
 }
 
+// The distances the board tints (D) run from the route's start, wherever the maze maker put it:
+// two cells to each room along the maze, from none at the start.
+TEST_P(PuzzleTest, DistancesRunFromTheStartTheMakerChose) {
+  const PuzzleCase& c = GetParam();
+  int awayFromTheCorner = 0;
+  for (const EndsChoice ends : {EndsChoice::Farthest, EndsChoice::Border}) {
+    for (uint64_t number = 1; number <= 3; ++number) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(ends) << " #" << number);
+      const auto run = finished(c, number, endsAt(ends));
+      const Maze m(*run);
+      const std::vector<int32_t> steps = m.stepsFrom(m.roomAt(run->ends().start));
+      const maze::Distances d = maze::distances(*run);
+      for (int32_t r = 0; r < m.geometry.count(); ++r) {
+        const Point cell = m.cells[static_cast<size_t>(r)];
+        ASSERT_EQ(d.cells[run->grid().indexOf(cell.x, cell.y)], 2 * steps[static_cast<size_t>(r)])
+            << "room " << r;
+      }
+      awayFromTheCorner += m.roomAt(run->ends().start) != 0;
+    }
+  }
+  EXPECT_GT(awayFromTheCorner, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Puzzles, PuzzleTest, testing::ValuesIn(puzzleCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -306,6 +330,20 @@ TEST(PuzzleDoorsTest, DoorsAreInTheOuterWallAtTheEndsAndNowhereElse) {
       EXPECT_LT(m.sides[static_cast<size_t>(m.roomAt(end))][static_cast<size_t>(side)].neighbour,
                 0);
     }
+  }
+}
+
+// Whether a route is a shortest one is told apart from every solver, after the doors are open:
+// hole-digging's start pattern leaves the ring of cells outside its walls open, and the doors
+// must not make a way round the outside of the maze count as a shorter route.
+TEST(PuzzleDoorsTest, AShortestRouteStaysInsideTheMazeThroughItsDoors) {
+  const PuzzleCase c{"ana", Layout::square(21, 15), "ana"};
+  for (uint64_t number = 1; number <= 8; ++number) {
+    SCOPED_TRACE(number);
+    const auto run = finished(c, number, endsAt(EndsChoice::Border, true));
+    // A perfect maze's one route is its shortest.
+    EXPECT_EQ(run->solveReport().route,
+              maze::shortestRoute(run->grid(), run->layout(), run->ends().start, run->ends().goal));
   }
 }
 

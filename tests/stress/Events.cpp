@@ -4,6 +4,8 @@
 #include <climits>
 
 #include "maze/Method.h"
+#include "maze/Random.h"
+#include "maze/Solver.h"
 
 uint32_t SeededEntropy::below(uint32_t n) {
   return static_cast<uint32_t>(std::uniform_int_distribution<uint64_t>(0, n - 1)(engine_));
@@ -22,7 +24,8 @@ std::string describe(const Event& event) {
     case EventKind::ClickBou: return "click Bou";
     case EventKind::ClickAna: return "click Ana";
     case EventKind::ClickKabe: return "click Kabe";
-    case EventKind::Speed: return "speed " + std::to_string(event.a);
+    case EventKind::Speed:
+      return std::string(event.b ? "speed bar " : "speed ") + std::to_string(event.a);
     case EventKind::Resize:
       return "resize " + std::to_string(event.a) + "x" + std::to_string(event.b);
     case EventKind::Reopen: return "close and reopen";
@@ -32,6 +35,32 @@ std::string describe(const Event& event) {
       return std::string("shape ") + kNames[event.a];
     }
     case EventKind::Start: return std::string("start ") + maze::methods()[event.a].id;
+    case EventKind::Numbered:
+      return std::string("start ") + maze::methods()[event.a].id + " number \"" + event.typed +
+             "\"";
+    case EventKind::Pause: return "pause or resume";
+    case EventKind::Forward: return "forward";
+    case EventKind::Back: return "back";
+    case EventKind::Home: return "home";
+    case EventKind::End: return "end";
+    case EventKind::Replay: return "replay";
+    case EventKind::Watch: return "watched search on or off";
+    case EventKind::Seek:
+      return "seek " + std::to_string(event.a) + "/" + std::to_string(kSeekSpan);
+    case EventKind::Solver:
+      return std::string("solver ") +
+             (event.a < 0 ? "default" : maze::solvers()[static_cast<size_t>(event.a)].id);
+    case EventKind::Puzzle: {
+      static const char* const kEnds[] = {"corners", "farthest", "border", "given"};
+      const maze::PuzzleOptions& p = event.puzzle;
+      std::string text =
+          "puzzle braid " + std::to_string(p.braid) + "%, ends " + kEnds[static_cast<int>(p.ends)];
+      if (p.ends == maze::EndsChoice::Given)
+        text += " (" + std::to_string(p.start.x) + "," + std::to_string(p.start.y) + ")-(" +
+                std::to_string(p.goal.x) + "," + std::to_string(p.goal.y) + ")";
+      return text + (p.openings ? ", doors" : "");
+    }
+    case EventKind::Explain: return "explanation shown or hidden";
   }
   return "?";
 }
@@ -80,36 +109,155 @@ int EventGenerator::shapeChoice() {
   return 1 + static_cast<int>(entropy_.below(kShapeChoices - 1));
 }
 
-Event EventGenerator::next() {
-  if (pendingTicks_ > 0) {
-    --pendingTicks_;
-    return {};
-  }
-  const uint32_t pick = entropy_.below(64);
-  if (pick < 26) return {};
-  if (pick < 29)
-    return {EventKind::Start,
-            static_cast<int>(entropy_.below(static_cast<uint32_t>(maze::methods().size())))};
-  if (pick < 30) return entropy_.below(4) == 0 ? Event{EventKind::Shape, shapeChoice()} : Event{};
-  if (pick < 38) {
-    pendingTicks_ = static_cast<int>(entropy_.below(entropy_.below(4) != 0 ? 16 : 160));
-    return {};
-  }
-  if (pick < 41) return {EventKind::ClickBou};
-  if (pick < 44) return {EventKind::ClickAna};
-  if (pick < 47) return {EventKind::ClickKabe};
-  if (pick < 55) return {EventKind::Speed, speedPosition()};
-  if (pick < 63) {
-    // The largest boards are rare: a whole 8K screen's picture alone is 130 MB to fill and check.
-    if (entropy_.below(1024) == 0) {
-      if (entropy_.below(2)) return {EventKind::Resize, limit_.width, limit_.height};
-      return {EventKind::Resize,
-              static_cast<int>(entropy_.below(static_cast<uint32_t>(limit_.width) + 1)),
-              static_cast<int>(entropy_.below(static_cast<uint32_t>(limit_.height) + 1))};
+int EventGenerator::methodRow() {
+  return static_cast<int>(entropy_.below(static_cast<uint32_t>(maze::methods().size())));
+}
+
+Event EventGenerator::numbered() {
+  Event event{EventKind::Numbered, methodRow(), 1};
+  switch (entropy_.below(4)) {
+    case 0: event.number = entropy_.below(16); break;
+    case 1: event.number = maze::kMaxMazeNumber; break;
+    default: {
+      const uint64_t high = entropy_.below(3);  // of 9999999999's 2^33 and a bit
+      event.number =
+          std::min<uint64_t>(high << 32 | entropy_.below(UINT32_MAX), maze::kMaxMazeNumber);
+      break;
     }
-    const int width = boardSide(std::min(1920, limit_.width));
-    const int height = boardSide(std::min(1080, limit_.height));
-    return {EventKind::Resize, width, height};
   }
-  return {entropy_.below(8) == 0 ? EventKind::Reopen : EventKind::Tick};
+  const std::string digits = std::to_string(event.number);
+  // As people type it: plainly, with leading zeros or spaces around, in the full-width digits an
+  // input method gives; or not a number the dialog takes, which starts nothing.
+  switch (entropy_.below(8)) {
+    case 0: event.typed = "00" + digits; break;
+    case 1: event.typed = " \t" + digits + "  "; break;
+    case 2:
+      for (const char c : digits)
+        event.typed += std::string{"\xEF\xBC"} + static_cast<char>(0x90 + (c - '0'));
+      break;
+    case 3:
+      event.typed = entropy_.below(2) ? digits + "a" : "-" + digits;
+      event.b = 0;
+      break;
+    case 4:
+      event.typed = std::to_string(event.number + maze::kMaxMazeNumber + 1);
+      event.b = 0;
+      break;
+    case 5:
+      event.typed = entropy_.below(2) ? "" : "  ";
+      event.b = 0;
+      break;
+    default: event.typed = digits; break;
+  }
+  return event;
+}
+
+int EventGenerator::seekPlace() {
+  switch (entropy_.below(8)) {
+    case 0: return -1 - static_cast<int>(entropy_.below(4));  // left of the start pattern
+    case 1: return kSeekSpan + 1 + static_cast<int>(entropy_.below(4));  // right of the newest
+    default: return static_cast<int>(entropy_.below(kSeekSpan + 1));
+  }
+}
+
+maze::PuzzleOptions EventGenerator::puzzle() {
+  maze::PuzzleOptions p;
+  switch (entropy_.below(8)) {
+    case 0:
+    case 1: p.braid = 0; break;
+    case 2: p.braid = 25; break;
+    case 3: p.braid = 50; break;
+    case 4: p.braid = 75; break;
+    case 5: p.braid = 100; break;
+    case 6: p.braid = static_cast<int>(entropy_.below(101)); break;
+    default:
+      // Beyond the menu's shares, as mazegen --braid could be handed: clamped.
+      p.braid = entropy_.below(2) ? -1 - static_cast<int>(entropy_.below(50))
+                                  : 101 + static_cast<int>(entropy_.below(200));
+      break;
+  }
+  p.ends = static_cast<maze::EndsChoice>(entropy_.below(4));
+  if (p.ends == maze::EndsChoice::Given) {
+    // Mostly rooms a small board has, now and then one it has not (the corners stand in).
+    const auto spot = [&] {
+      return maze::RoomSpot{static_cast<int32_t>(entropy_.below(24)) - 1,
+                            static_cast<int32_t>(entropy_.below(16)) - 1};
+    };
+    p.start = spot();
+    p.goal = spot();
+    // Two rooms, as the dialog and mazegen insist: a route needs two.
+    if (p.goal == p.start) ++p.goal.x;
+  }
+  p.openings = entropy_.below(2) != 0;
+  return p;
+}
+
+Event EventGenerator::resize() {
+  // The largest boards are rare: a whole 8K screen's picture alone is 130 MB to fill and check.
+  if (entropy_.below(1024) == 0) {
+    if (entropy_.below(2)) return {EventKind::Resize, limit_.width, limit_.height};
+    return {EventKind::Resize,
+            static_cast<int>(entropy_.below(static_cast<uint32_t>(limit_.width) + 1)),
+            static_cast<int>(entropy_.below(static_cast<uint32_t>(limit_.height) + 1))};
+  }
+  const int width = boardSide(std::min(1920, limit_.width));
+  const int height = boardSide(std::min(1080, limit_.height));
+  return {EventKind::Resize, width, height};
+}
+
+Event EventGenerator::next() {
+  if (repeats_ > 0) {
+    --repeats_;
+    return repeated_;
+  }
+  // A held key repeats; most presses are single.
+  const auto held = [&](EventKind kind) {
+    repeated_ = {kind};
+    repeats_ = entropy_.below(4) == 0 ? static_cast<int>(entropy_.below(32)) : 0;
+    return repeated_;
+  };
+  uint32_t pick = entropy_.below(128);
+  // The kinds in turn, each taking its share of the 128 picks.
+  const auto take = [&](uint32_t share) {
+    if (pick < share) return true;
+    pick -= share;
+    return false;
+  };
+  if (take(39)) return {};
+  if (take(16)) {
+    repeated_ = {};
+    repeats_ = static_cast<int>(entropy_.below(entropy_.below(4) != 0 ? 16 : 160));
+    return {};
+  }
+  if (take(6)) return {EventKind::Start, methodRow()};
+  if (take(2)) return numbered();
+  if (take(2)) return entropy_.below(4) == 0 ? Event{EventKind::Shape, shapeChoice()} : Event{};
+  if (take(5)) return {EventKind::ClickBou};
+  if (take(5)) return {EventKind::ClickAna};
+  if (take(5)) return {EventKind::ClickKabe};
+  if (take(13)) {
+    const int position = speedPosition();
+    return {EventKind::Speed, position, static_cast<int>(entropy_.below(2))};
+  }
+  if (take(13)) return resize();
+  if (take(2)) return {entropy_.below(8) == 0 ? EventKind::Reopen : EventKind::Tick};
+  if (take(3)) return {EventKind::Pause};
+  if (take(3)) return held(EventKind::Forward);
+  if (take(3)) return held(EventKind::Back);
+  if (take(1)) return {EventKind::Home};
+  if (take(2)) return {EventKind::End};
+  if (take(1)) return {EventKind::Replay};
+  if (take(2)) return {EventKind::Watch};
+  if (take(1)) return {EventKind::Seek, seekPlace()};
+  if (take(1)) {
+    return {
+        EventKind::Solver,
+        static_cast<int>(entropy_.below(static_cast<uint32_t>(maze::solvers().size()) + 1)) - 1};
+  }
+  if (take(2)) {
+    Event event{EventKind::Puzzle};
+    event.puzzle = puzzle();
+    return event;
+  }
+  return {EventKind::Explain};
 }

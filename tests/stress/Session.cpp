@@ -6,9 +6,11 @@
 #include <tuple>
 #include <vector>
 
+#include "maze/Random.h"
 #include "maze/Shapes.h"
 #include "pictures/RoomFrame.h"
 #include "tests/Support.h"
+#include "tests/stress/Finished.h"
 
 using maze::Cell;
 using maze::Grid;
@@ -73,44 +75,18 @@ bool insideGrid(const Grid& grid, Point p) {
   return p.x >= 0 && p.x < grid.cols() && p.y >= 0 && p.y < grid.rows();
 }
 
-constexpr int32_t kDx[4] = {1, 0, -1, 0};
-constexpr int32_t kDy[4] = {0, 1, 0, -1};
-
-// Cells reachable from start through cells that pass; the count of them.
-template <class Pass>
-int64_t reach(const Grid& grid, Point start, Pass pass) {
-  std::vector<char> seen(static_cast<size_t>(grid.cols()) * grid.rows(), 0);
-  std::vector<Point> todo{start};
-  seen[grid.indexOf(start.x, start.y)] = 1;
-  int64_t count = 0;
-  while (!todo.empty()) {
-    const Point p = todo.back();
-    todo.pop_back();
-    ++count;
-    for (int d = 0; d < 4; ++d) {
-      const Point n{p.x + kDx[d], p.y + kDy[d]};
-      if (!pass(n.x, n.y)) continue;
-      char& s = seen[grid.indexOf(n.x, n.y)];
-      if (s) continue;
-      s = 1;
-      todo.push_back(n);
-    }
-  }
-  return count;
-}
-
 // The three methods the buttons start.
 const maze::Method& designed(size_t row) { return maze::methods()[row]; }
 bool isDesigned(const maze::Method* method) {
   return method == &designed(0) || method == &designed(1) || method == &designed(2);
 }
 
-// Ticks a run may take before it counts as stuck. The buttons' methods take at most a step per
-// cell, and the search one; the walks of the others (Aldous-Broder's above all) wander much longer
-// through rooms already open.
-int64_t tickBound(const maze::Run& run) {
+// Steps a run may take before it counts as stuck. The buttons' methods take at most a step per
+// cell, the loops one per dead end and a watched search a few per cell; the walks of the others
+// (Aldous-Broder's above all) wander much longer through rooms already open.
+int64_t stepBound(const maze::Run& run) {
   const int64_t size = static_cast<int64_t>(run.grid().cols()) * run.grid().rows();
-  return isDesigned(run.method()) ? 16 + 2 * size : 1000 + 100 * size;
+  return isDesigned(run.method()) ? 16 + 6 * size : 1000 + 100 * size;
 }
 
 // A ring of rooms round a hole with an island in it, which the layout drops: a mask whose rooms
@@ -147,11 +123,12 @@ std::string cellFault(const app::RunController& controller, Rect pixels) {
       std::min(floorDiv(pixels.right - 1 - layout.originX, BoardLayout::kPitch), grid.cols() - 1);
   const int32_t bottom =
       std::min(floorDiv(pixels.bottom - 1 - layout.originY, BoardLayout::kPitch), grid.rows() - 1);
+  // Tried cells are a watched search's, gone again when it ends.
+  const Cell most = controller.run().phase() == Phase::Solving ? Cell::Tried : Cell::Route;
   for (int32_t y = top; y <= bottom; ++y)
     for (int32_t x = left; x <= right; ++x) {
       const Cell v = grid.at(x, y);
-      if (v > Cell::Route)
-        return "cell " + at(x, y) + " holds " + std::to_string(static_cast<int>(v));
+      if (v > most) return "cell " + at(x, y) + " holds " + std::to_string(static_cast<int>(v));
     }
   return {};
 }
@@ -176,11 +153,8 @@ std::string stateFault(const app::RunController& controller) {
   if (!grid.hasCells()) return "a run is under way on a grid without storage";
   if (!insideGrid(grid, run.cursor())) return "cursor " + at(run.cursor()) + " off the grid";
   if (!insideGrid(grid, run.goal())) return "goal " + at(run.goal()) + " off the grid";
-  if (run.phase() == Phase::Solving) {
-    const bool square = controller.shape() == maze::Shape::Square;
-    const Point goal = square ? method->ends.goal(grid) : run.layout().goal();
-    if (run.goal() != goal) return "searching for " + at(run.goal()) + " instead of " + at(goal);
-  }
+  if (run.phase() == Phase::Solving && run.goal() != run.ends().goal)
+    return "searching for " + at(run.goal()) + " instead of " + at(run.ends().goal);
   return {};
 }
 
@@ -234,49 +208,7 @@ std::string pictureSampleFault(const app::RunController& controller, Rect r, std
 }
 
 std::string finishedFault(const app::RunController& controller) {
-  const maze::Run& run = controller.run();
-  const Grid& grid = run.grid();
-  const maze::Layout& layout = run.layout();
-  if (layout.shape() != maze::Shape::Square) {
-    if (run.cursor() != layout.start() || run.goal() != layout.goal())
-      return "route from " + at(run.cursor()) + " to " + at(run.goal());
-    return shapeFault(grid, layout);
-  }
-  const Point s = run.method()->ends.start(grid);
-  const Point g = run.method()->ends.goal(grid);
-  if (run.cursor() != s || run.goal() != g)
-    return "route from " + at(run.cursor()) + " to " + at(run.goal());
-  auto inArea = [&](int32_t x, int32_t y) { return x >= s.x && y >= s.y && x <= g.x && y <= g.y; };
-  int64_t floor = 0;
-  int64_t joins = 0;
-  int64_t route = 0;
-  for (int32_t y = 0; y < grid.rows(); ++y)
-    for (int32_t x = 0; x < grid.cols(); ++x) {
-      const Cell v = grid.at(x, y);
-      if (v == Cell::Growing) return "red wall left at " + at(x, y);
-      if (v == Cell::Route) {
-        if (!inArea(x, y)) return "route cell " + at(x, y) + " outside the maze";
-        ++route;
-        int neighbours = 0;
-        for (int d = 0; d < 4; ++d) neighbours += grid.at(x + kDx[d], y + kDy[d]) == Cell::Route;
-        const bool end = Point{x, y} == s || Point{x, y} == g;
-        if (neighbours != (end ? 1 : 2)) return "route forks or breaks at " + at(x, y);
-      }
-      if (!inArea(x, y) || v == Cell::Wall) continue;
-      ++floor;
-      joins += (inArea(x + 1, y) && grid.at(x + 1, y) != Cell::Wall) +
-               (inArea(x, y + 1) && grid.at(x, y + 1) != Cell::Wall);
-    }
-  if (joins != floor - 1) return "maze has loops or is cut apart";
-  if (grid.at(s) != Cell::Route || grid.at(g) != Cell::Route)
-    return "route does not reach both corners";
-  const auto floorPass = [&](int32_t x, int32_t y) {
-    return inArea(x, y) && grid.at(x, y) != Cell::Wall;
-  };
-  if (reach(grid, s, floorPass) != floor) return "maze is cut apart";
-  const auto routePass = [&](int32_t x, int32_t y) { return grid.at(x, y) == Cell::Route; };
-  if (reach(grid, s, routePass) != route) return "route is broken";
-  return {};
+  return finishedMazeFault(controller.run());
 }
 
 Session::Session(uint64_t seed, SessionOptions options) : seed_(seed), options_(options) { open(); }
@@ -287,33 +219,139 @@ void Session::open() {
   logging_ = false;
   controller_ = std::make_unique<app::RunController>(nullptr, &timer_);
   controller_->pinNumbers(seed_ + opened_++);
+  mirror_.watch(controller_->run().grid());
+  if (explainer_) explainer_->clear();
+  checkedRun_ = -1;
   shape_ = ShapeChoice::Square;
   mask_ = {};
   started_ = nullptr;
   mappedBoard_ = -1;
   // The window's first resize, at the board it opens with.
   controller_->resizeBoard(options_.openWidth, options_.openHeight);
-  runTicks_ = 0;
 }
 
 std::string Session::apply(const Event& event) {
+  std::string fault = act(event);
+  // End takes the rest of the run at once, as a run nobody watches does, whatever the pace.
+  if (fault.empty()) fault = followRun(!controller_->noWait() && event.kind != EventKind::End);
+  return fault;
+}
+
+std::string Session::act(const Event& event) {
+  app::RunController& controller = *controller_;
+  const maze::Run& run = controller.run();
   switch (event.kind) {
     case EventKind::Tick: return tick();
     case EventKind::ClickBou: return start(designed(0));
     case EventKind::ClickAna: return start(designed(1));
     case EventKind::ClickKabe: return start(designed(2));
     case EventKind::Start: return start(maze::methods()[static_cast<size_t>(event.a)]);
+    case EventKind::Numbered: {
+      // The dialog's OK stays disabled until the text is a maze number: nothing else starts.
+      const maze::NumberReading read = maze::readMazeNumber(event.typed);
+      if (read.number.has_value() != (event.b != 0) ||
+          (read.number && *read.number != event.number))
+        return "the dialog reads \"" + event.typed + "\" as " +
+               (read.number ? std::to_string(*read.number) : std::string("no number"));
+      if (!read.number) break;
+      return start(maze::methods()[static_cast<size_t>(event.a)], &*read.number);
+    }
     case EventKind::Shape: return choose(static_cast<ShapeChoice>(event.a));
-    case EventKind::Speed: controller_->setPace(event.a); break;
+    case EventKind::Speed: {
+      const bool running = controller.standing() == app::Standing::Running;
+      if (event.b)
+        controller.setSpeed(event.a);
+      else
+        controller.setPace(event.a);
+      if (controller.speedPosition() != event.a ||
+          controller.noWait() != (app::speedInterval(event.a) == 0) ||
+          (!controller.noWait() && timer_.interval() != app::speedInterval(event.a)))
+        return "the pace is not the one set";
+      // The bar moved to no-wait finishes a run under way there and then.
+      if (event.b && running && controller.noWait() && !run.finished())
+        return "no-wait on the bar left the run unfinished";
+      break;
+    }
     case EventKind::Resize:
       if (shape_ == ShapeChoice::FittedMask) {
         // As the controller refits it: afresh, or as it was where the board is too small.
         if (std::optional<maze::Mask> refitted = fittedMask(event.a, event.b))
           mask_ = std::move(*refitted);
       }
-      controller_->resizeBoard(event.a, event.b);
+      controller.resizeBoard(event.a, event.b);
       return afterLayout();
     case EventKind::Reopen: open(); return afterLayout();
+    case EventKind::Pause: {
+      const app::Standing before = controller.standing();
+      controller.pauseOrResume();
+      const app::Standing after = controller.standing();
+      const bool resumed = before == app::Standing::Paused;
+      const app::Standing want = before == app::Standing::Running ? app::Standing::Paused
+                                 : !resumed                       ? before
+                                 : controller.noWait()            ? app::Standing::Finished
+                                                                  : app::Standing::Running;
+      if (after != want) return "pausing or resuming left the run standing otherwise";
+      break;
+    }
+    case EventKind::Forward:
+    case EventKind::Back:
+    case EventKind::Home: return move(event.kind);
+    case EventKind::End: {
+      // A run already at its end is left as it is: the next tick stops the timer.
+      const bool could = run.canForward();
+      controller.end();
+      if (could && (controller.standing() != app::Standing::Finished || timer_.isActive()))
+        return "End left the run unfinished or its timer on";
+      break;
+    }
+    case EventKind::Replay: {
+      if (!run.hasRun()) {
+        controller.replay();
+        if (run.hasRun()) return "a replay without a run started one";
+        break;
+      }
+      const int64_t serial = run.serial();
+      const maze::Method* method = run.method();
+      const uint64_t number = run.number();
+      controller.replay();
+      const maze::Run& replayed = controller.run();
+      if (replayed.serial() != serial + 1 || replayed.method() != method ||
+          replayed.number() != number)
+        return "a replay started another maze";
+      if (!timer_.isActive() || controller.paused()) return "a replay is not under way";
+      if (controller.noWait() != run.finished()) return "a replay stands where no start would";
+      break;
+    }
+    case EventKind::Watch: {
+      const bool on = !controller.watchesSearch();
+      controller.setWatchSearch(on);
+      if (controller.watchesSearch() != on) return "the watched search did not turn";
+      break;
+    }
+    case EventKind::Seek: return seek(event.a);
+    case EventKind::Solver: {
+      const maze::SolverKind* kind =
+          event.a < 0 ? nullptr : &maze::solvers()[static_cast<size_t>(event.a)];
+      const maze::SolverKind* made = run.solver();
+      controller.setSolver(kind);
+      if (controller.solver() != kind) return "another solver chosen than asked";
+      if (controller.run().solver() != made) return "a new solver changed the maze on the board";
+      break;
+    }
+    case EventKind::Puzzle: {
+      const maze::PuzzleOptions made = run.puzzle();
+      controller.setPuzzle(event.puzzle);
+      if (!(controller.puzzle() == event.puzzle)) return "other options set than asked";
+      if (!(controller.run().puzzle() == made)) return "new options changed the maze on the board";
+      break;
+    }
+    case EventKind::Explain:
+      // Made when first shown: a run of its own costs its setting up.
+      if (explainer_)
+        explainer_.reset();
+      else
+        explainer_ = std::make_unique<maze::Explainer>();
+      break;
   }
   return afterEvent();
 }
@@ -374,16 +412,18 @@ std::string Session::tick() {
   if (!running) return timer_.isActive() ? "timer still on after an idle tick" : afterEvent();
   std::string fault = afterEvent();
   if (!fault.empty()) return fault;
-  if (run.phase() == Phase::Idle) return afterRun();
-  const int64_t bound = tickBound(run);
-  if (++runTicks_ > bound) return "run still going after " + std::to_string(bound) + " ticks";
+  const int64_t bound = stepBound(run);
+  if (run.hasRun() && static_cast<int64_t>(run.history().phases()) > bound)
+    return "run still going after " + std::to_string(bound) + " steps";
   return {};
 }
 
-std::string Session::start(const maze::Method& method) {
+std::string Session::start(const maze::Method& method, const uint64_t* number) {
   if (!method.worksOn(controller_->shape())) return refusedStart(method);
-  controller_->startMethod(method);
-  runTicks_ = 0;
+  if (number)
+    controller_->startNumbered(method, *number);
+  else
+    controller_->startMethod(method);
   if (!timer_.isActive()) return "timer off after a start";
   const maze::Run& run = controller_->run();
   // A method that works on the board starts wherever the board holds its least maze.
@@ -395,10 +435,13 @@ std::string Session::start(const maze::Method& method) {
     return std::string(method.id) + (roomy ? " did not start" : " started on too small a board");
   if (run.hasRun() && run.method() != &method)
     return std::string(run.method()->id) + " started instead of " + method.id;
+  if (run.hasRun() && number && run.number() != *number)
+    return "maze number " + std::to_string(run.number()) + " started instead of " +
+           std::to_string(*number);
+  if (run.hasRun() && run.stepIndex() != 0 && !run.finished())
+    return "a new run stands at step " + std::to_string(run.stepIndex());
   started_ = run.hasRun() ? &method : nullptr;
-  std::string fault = afterEvent();
-  if (fault.empty() && run.finished()) fault = afterRun();
-  return fault;
+  return afterEvent();
 }
 
 // However it is asked for, a method that does not work on the board's rooms starts nothing: the
@@ -418,6 +461,64 @@ std::string Session::refusedStart(const maze::Method& method) {
   return afterEvent();
 }
 
+// A step forward or back, or Home: where the run can go that way, it goes, paused; where it
+// cannot, nothing changes.
+std::string Session::move(EventKind kind) {
+  app::RunController& controller = *controller_;
+  const maze::Run& run = controller.run();
+  const bool can = kind == EventKind::Forward ? run.canForward() : run.canBack();
+  const int64_t serial = run.serial();
+  const int64_t from = run.hasRun() ? run.stepIndex() : 0;
+  const app::Standing before = controller.standing();
+  if (kind == EventKind::Forward)
+    controller.forward();
+  else if (kind == EventKind::Back)
+    controller.back();
+  else
+    controller.home();
+  const std::string what = kind == EventKind::Forward ? "forward"
+                           : kind == EventKind::Back  ? "a step back"
+                                                      : "Home";
+  if (controller.run().serial() != serial) return what + " started another run";
+  if (!can) {
+    if (controller.standing() != before || (run.hasRun() && run.stepIndex() != from))
+      return what + ", where the run cannot go, moved it";
+  } else {
+    const int64_t want = kind == EventKind::Forward ? from + 1
+                         : kind == EventKind::Back  ? from - 1
+                                                    : 0;
+    if (run.stepIndex() != want)
+      return what + " from step " + std::to_string(from) + " went to step " +
+             std::to_string(run.stepIndex());
+    if (!controller.paused() || timer_.isActive()) return what + " did not pause the run";
+  }
+  return afterEvent();
+}
+
+// The timeline's handle dropped at a place along it: the run stands at that recorded step,
+// paused, or at the nearer end of the record for a place beyond it.
+std::string Session::seek(int place) {
+  app::RunController& controller = *controller_;
+  const maze::Run& run = controller.run();
+  const auto recorded = static_cast<int64_t>(run.history().phases());
+  int64_t step = place;  // left of the start pattern
+  if (place > kSeekSpan)
+    step = recorded + (place - kSeekSpan);  // right of the newest step
+  else if (place >= 0)
+    step = place * recorded / kSeekSpan;
+  const int64_t from = run.hasRun() ? run.stepIndex() : 0;
+  controller.seek(step);
+  if (run.hasRun()) {
+    const int64_t want = std::clamp<int64_t>(step, 0, recorded);
+    if (run.stepIndex() != want)
+      return "a seek to step " + std::to_string(step) + " stands at step " +
+             std::to_string(run.stepIndex());
+    if (want != from && (!controller.paused() || timer_.isActive()))
+      return "a seek did not pause the run";
+  }
+  return afterEvent();
+}
+
 std::string Session::afterEvent() {
   const app::RunController& controller = *controller_;
   std::string fault = stateFault(controller);
@@ -425,7 +526,9 @@ std::string Session::afterEvent() {
   const maze::Run& run = controller.run();
   if (run.phase() != Phase::Idle && run.method() != started_)
     return std::string(run.method()->id) + " under way, which nobody started";
-  if (run.phase() != Phase::Idle && !timer_.isActive()) return "a run under way with the timer off";
+  if (controller.standing() == app::Standing::Running && !timer_.isActive())
+    return "a run under way with the timer off";
+  if (controller.paused() && timer_.isActive()) return "a paused run with the timer on";
   if (controller.shape() != maze::Shape::Square) return roomsFault();
   if (logging_) {
     controller_->run().grid().unwatch(writes_);
@@ -490,6 +593,10 @@ std::string Session::roomsFault() {
   }
   if (writes_.stray != Cell::Open)
     return "a cell written " + std::to_string(static_cast<int>(writes_.stray));
+  // Tried cells are a watched search's, gone again when it ends.
+  if (run.phase() != Phase::Solving)
+    for (const size_t cell : writes_.written)
+      if (grid.at(cell) == Cell::Tried) return "a tried cell at " + at(grid.pointOf(cell));
   if (!changes.all) {
     for (const int32_t room : changes.rooms) {
       if (room < 0 || static_cast<size_t>(room) >= repainted_.size())
@@ -510,31 +617,92 @@ std::string Session::roomsFault() {
   return {};
 }
 
+// After every event: the run at the step it stands at against a fresh run of it, the
+// explanation's run beside it, and a run that has just finished as a whole. `shown` says whether
+// the steps the event took were shown one at a time.
+std::string Session::followRun(bool shown) {
+  const maze::Run& run = controller_->run();
+  std::string fault = mirror_.follow(run, shown);
+  if (fault.empty() && explainer_) fault = explainerFault();
+  if (fault.empty() && run.finished() && run.serial() != checkedRun_) fault = afterRun();
+  return fault;
+}
+
+// The explanation keeps a run of its own and brings it to the step the board shows; it must
+// stand where the board's run stands, in the same phase, and say the method's part or the
+// search's as the board's run is in one or the other.
+std::string Session::explainerFault() {
+  const maze::Run& run = controller_->run();
+  // Stepping back makes its run again from the start pattern, which a random walk on a large
+  // board makes slow: those boards are left to the other checks.
+  if (run.grid().size() > Mirror::kMostCells) {
+    explainer_->clear();
+    return {};
+  }
+  explainer_->follow(run);
+  if (explainer_->following() != run.hasRun())
+    return run.hasRun() ? "the explanation follows no run" : "the explanation follows a run gone";
+  if (!run.hasRun()) return {};
+  if (explainer_->phase() != run.phase())
+    return "the explanation's run is in phase " +
+           std::to_string(static_cast<int>(explainer_->phase())) + " at step " +
+           std::to_string(run.stepIndex()) + ", the board's in " +
+           std::to_string(static_cast<int>(run.phase()));
+  const int64_t shown = run.stepIndex();
+  const bool generating = run.generatedAt() < 0 || shown <= run.generatedAt();
+  const bool searching = run.searchFrom() >= 0 && shown > run.searchFrom();
+  if (explainer_->generating() != generating || explainer_->searching() != searching)
+    return "the explanation speaks of another part of the run than the step shown";
+  if (!run.history().atEnd()) return {};
+  // At the newest step the board's run has its method's state too: the explanation's figures
+  // are the same, and so is what it says the step did where the board showed the step (unshown,
+  // a method leaves out what only a watcher reads).
+  if (explainer_->figures() != run.figures() ||
+      !(explainer_->searchReport() == run.solveReport()) ||
+      (mirror_.newestShown() &&
+       (!(explainer_->note() == run.note()) || !(explainer_->searchNote() == run.searchNote()))))
+    return "the explanation's figures or notes are not those of the board's run";
+  return {};
+}
+
 std::string Session::afterRun() {
+  const maze::Run& run = controller_->run();
+  checkedRun_ = run.serial();
   ++finishedRuns_;
   ++finishedOn_[static_cast<size_t>(controller_->shape())];
-  if (controller_->shape() != maze::Shape::Square) return finishedFault(*controller_);
-  const pictures::Bitmap& picture = controller_->picture();
-  const Rect all{0, 0, picture.width(), picture.height()};
-  std::string fault = pictureFault(*controller_, all);
-  if (fault.empty()) fault = cellFault(*controller_, all);
+  withLoops_ += run.hasLoops();
+  withSolver_ += run.solver() != nullptr;
+  watched_ += run.searchWatchedSoFar();
+  std::string fault;
+  if (controller_->shape() == maze::Shape::Square) {
+    const pictures::Bitmap& picture = controller_->picture();
+    const Rect all{0, 0, picture.width(), picture.height()};
+    fault = pictureFault(*controller_, all);
+    if (fault.empty()) fault = cellFault(*controller_, all);
+  }
   if (fault.empty()) fault = finishedFault(*controller_);
+  if (!fresh_) fresh_ = std::make_unique<maze::Run>();
+  if (fault.empty()) fault = freshRunFault(run, *fresh_);
   return fault;
 }
 
 std::string Session::finish() {
   const maze::Run& run = controller_->run();
-  if (run.phase() != Phase::Idle) {
+  std::string fault;
+  if (controller_->paused() && run.canForward()) fault = apply({EventKind::Pause});
+  if (!fault.empty()) return fault;
+  if (run.canForward()) {
     // Whatever the speed, the run must come to rest within its bound once nobody interferes.
-    const int64_t bound = tickBound(run);
-    for (int64_t i = 0; run.phase() != Phase::Idle; ++i) {
+    const int64_t bound =
+        stepBound(run) + static_cast<int64_t>(run.history().phases() - run.history().position());
+    for (int64_t i = 0; run.canForward(); ++i) {
       if (i > bound) return "run still going after " + std::to_string(bound) + " ticks";
-      std::string fault = tick();
+      fault = apply({});
       if (!fault.empty()) return fault;
     }
   }
   const pictures::Bitmap& picture = controller_->picture();
-  std::string fault = pictureFault(*controller_, {0, 0, picture.width(), picture.height()});
+  fault = pictureFault(*controller_, {0, 0, picture.width(), picture.height()});
   if (fault.empty()) fault = cellFault(*controller_, {0, 0, picture.width(), picture.height()});
   return fault;
 }

@@ -39,13 +39,20 @@ TEST(StressTest, RandomUserEventsKeepTheMazeAndItsPictureSound) {
   for (int s = 0; s < maze::kShapeCount; ++s)
     std::cout << (s ? ", " : "") << kShapeNames[s] << " "
               << session.finishedRunsOn(static_cast<maze::Shape>(s));
-  std::cout << "), " << session.refusedStarts() << " refused starts, " << whole8K
+  std::cout << "), " << session.finishedWithLoops() << " with loops, "
+            << session.finishedWithSolver() << " with a solver chosen, "
+            << session.finishedWatched() << " with the search watched, " << session.revisitedSteps()
+            << " steps revisited, " << session.refusedStarts() << " refused starts, " << whole8K
             << " whole 8K boards (seed " << seed << ")\n";
   EXPECT_GT(session.finishedRuns(), 100) << "the events should let many runs finish";
   for (int s = 0; s < maze::kShapeCount; ++s)
     EXPECT_GT(session.finishedRunsOn(static_cast<maze::Shape>(s)), 0)
         << "the events should let runs on " << kShapeNames[s] << " finish";
   EXPECT_GT(session.refusedStarts(), 0) << "the events should start methods where they cannot run";
+  EXPECT_GT(session.finishedWithLoops(), 0) << "the events should braid mazes";
+  EXPECT_GT(session.finishedWithSolver(), 0) << "the events should choose solvers";
+  EXPECT_GT(session.finishedWatched(), 0) << "the events should watch searches";
+  EXPECT_GT(session.revisitedSteps(), 0) << "the events should step runs back and forth";
   EXPECT_GT(whole8K, 0) << "the events should reach a whole 8K board";
 }
 
