@@ -186,6 +186,7 @@ class SquareCells {
 
   explicit SquareCells(Grid& grid) : grid_(&grid) {}
   SquareCells(Grid& grid, const Layout& /*layout*/) : grid_(&grid) {}
+  const Grid& grid() const { return *grid_; }
   Room roomOf(Point cell) const { return cell; }
 
   int32_t count() const { return static_cast<int32_t>(grid_->size()); }
