@@ -65,6 +65,37 @@ class BinaryTree {
     m.sayShown(line, room.j == 0 ? 2 : room.i == 0 ? 3 : 1, room, m.rooms.neighbour(room, d), d);
   }
 
+  // Unwatched, the rooms left row by row, each opening its passage cell straight: the draws, the
+  // cells in their order and the counts of advance(), without the step around each room. The
+  // coin picks the cell by arithmetic rather than a branch: half the branches on a coin would be
+  // foreseen wrong, which costs more than the rest of the room.
+  int64_t rest(RoomMaze<SquareRooms>& m) {
+    Grid& grid = m.grid();
+    const int32_t cols = m.rooms.cols();
+    const int32_t rows = m.rooms.rows();
+    const auto up = static_cast<size_t>(grid.cols());
+    int64_t steps = 0;
+    size_t back = 1;
+    for (int32_t j = last_.j, i = last_.i + 1; j < rows; ++j, i = 0) {
+      const Point first = m.rooms.cellOf({0, j});
+      const size_t row = grid.indexOf(first.x, first.y);
+      for (; i < cols; ++i) {
+        const bool north = j > 0 && (i == 0 || m.draw(2) == 0);
+        back = 1 + (up - 1) * static_cast<size_t>(north);
+        grid.set(row + 2 * static_cast<size_t>(i) - back, Cell::Open);
+        north_ += north;
+        ++steps;
+      }
+    }
+    west_ = m.rooms.count() - 1 - north_;
+    last_ = {cols - 1, rows - 1};
+    const int d = back == up ? kUp : kLeft;
+    m.cursorTo(last_);
+    m.finish();
+    m.say(4, 4, last_, m.rooms.neighbour(last_, d), d);
+    return steps;
+  }
+
   Figures figures(const RoomMaze<SquareRooms>& m) const {
     return {north_, west_, m.rooms.count() - 1 - north_ - west_};
   }

@@ -220,7 +220,7 @@ class DepthFirst final : public Solver {
   }
 
   struct Walked {
-    bool walked = false;   // false where the walk did not apply, having written nothing
+    bool walked = false;  // false where the walk did not apply, having written nothing
     bool found = false;
     int64_t advances = 0;  // moves into a room
     int roomsAWay = 1;     // rooms the search enters for each entry of the trail
@@ -271,9 +271,7 @@ class DepthFirst final : public Solver {
   // reads. A passage with an open cell beside it ends this walk, unwritten, for walk(). The
   // trail's byte: the way the room before was left (1-based, the low half) and the ways it has
   // still to try.
-  Walked walkRooms(std::vector<uint8_t>& trail) const
-    requires std::is_same_v<R, SquareCells>
-  {
+  Walked walkRooms(std::vector<uint8_t>& trail) const requires std::is_same_v<R, SquareCells> {
     const Grid& grid = rooms_.grid();
     Seen seen(rooms_.count());
     const Cell* cells = grid.data();
@@ -282,8 +280,7 @@ class DepthFirst final : public Solver {
     const auto open = [cells](ptrdiff_t at) { return cells[at] == Cell::Open; };
     const auto openWays = [&open, cols](ptrdiff_t at) {
       return static_cast<unsigned>(open(at + 1)) | static_cast<unsigned>(open(at + cols)) << 1 |
-             static_cast<unsigned>(open(at - 1)) << 2 |
-             static_cast<unsigned>(open(at - cols)) << 3;
+             static_cast<unsigned>(open(at - 1)) << 2 | static_cast<unsigned>(open(at - cols)) << 3;
     };
     const ptrdiff_t goal =
         rooms_.exists(goal_) ? static_cast<ptrdiff_t>(grid.indexOf(goal_.x, goal_.y)) : -1;

@@ -70,6 +70,41 @@ class Eller {
     joinStep(m);
   }
 
+  // Unwatched, the rows left at once, their cells written straight: the draws, the cells in their
+  // order, the sets and the counts of advance(), without the step around each room. A step is a
+  // room joined or one opened downwards, as there.
+  int64_t rest(RoomMaze<SquareRooms>& m) {
+    Grid& grid = m.grid();
+    const int32_t cols = m.rooms.cols();
+    const auto down = static_cast<size_t>(grid.cols());
+    int64_t steps = 0;
+    while (!finished_) {
+      const Point first = m.rooms.cellOf({0, j_});
+      const size_t row = grid.indexOf(first.x, first.y);
+      if (down_) {
+        for (bool forced = false; i_ < cols; ++i_) {
+          if (!opensDown(m, forced)) continue;
+          const size_t at = row + 2 * static_cast<size_t>(i_);
+          grid.set(at + down, Cell::Open);
+          grid.set(at + 2 * down, Cell::Open);
+          ++steps;
+        }
+        beginRow(m.rooms);
+        continue;
+      }
+      const bool last = j_ == m.rooms.rows() - 1;
+      for (bool apart = false; i_ < cols; ++i_) {
+        const size_t at = row + 2 * static_cast<size_t>(i_);
+        if (grid.at(at) != Cell::Open) grid.set(at, Cell::Open);
+        if (i_ > 0 && joinsWest(m, last, apart)) grid.set(at - 1, Cell::Open);
+        ++steps;
+      }
+      m.cursorTo({cols - 1, j_});
+      endRow(m);
+    }
+    return steps;
+  }
+
  private:
   void beginDown(const SquareRooms& rooms) {
     const auto cols = static_cast<size_t>(rooms.cols());
@@ -105,15 +140,9 @@ class Eller {
     m.cursorTo({i_, j_});
     if (rooms.room({i_, j_}) != Cell::Open) rooms.setRoom({i_, j_}, Cell::Open);
     if (i_ > 0) {
-      const int32_t west = sets_.find(i_ - 1);
-      const int32_t here = sets_.find(i_);
-      const bool apart = west != here;
-      const bool joined = apart && (last || m.draw(2) == 0);
-      if (joined) {
-        sets_.uniteRoots(west, here);
-        rooms.setPassage({i_, j_}, kLeft, Cell::Open);
-        --setsInRow_;
-      }
+      bool apart = false;
+      const bool joined = joinsWest(m, last, apart);
+      if (joined) rooms.setPassage({i_, j_}, kLeft, Cell::Open);
       // The last row's joins are forced, and marked.
       if (joined && last)
         m.say(3, 5, {i_, j_}, {i_ - 1, j_}, kLeft);
@@ -123,28 +152,17 @@ class Eller {
       m.sayShown(2, 1, {i_, j_});
     }
     if (++i_ < rooms.cols()) return;
-    if (last) {
-      m.finish();
-      finished_ = true;
-      m.say(6, 8, {i_ - 1, j_});
-    } else {
-      beginDown(rooms);
-    }
+    endRow(m);
   }
 
-  // Decides rooms from the cursor's column on until one opens downwards. A set's last room opens
-  // when none of the set has.
+  // Decides rooms from the cursor's column on until one opens downwards.
   bool carveStep(RoomMaze<SquareRooms>& m) {
     for (; i_ < m.rooms.cols(); ++i_) {
-      const auto set = static_cast<size_t>(sets_.find(i_));
-      const bool forced = --undecided_[set] == 0 && carried_[set] < 0;
-      if (!forced && m.draw(2) != 0) continue;
-      if (carried_[set] < 0) carried_[set] = i_;
-      below_[static_cast<size_t>(i_)] = carried_[set];
+      bool forced = false;
+      if (!opensDown(m, forced)) continue;
       m.cursorTo({i_, j_});
       m.rooms.setPassage({i_, j_}, kDown, Cell::Open);
       m.rooms.setRoom({i_, j_ + 1}, Cell::Open);
-      ++downInRow_;
       if (forced)
         m.say(4, 7, {i_, j_}, {i_, j_ + 1}, kDown);
       else
@@ -153,6 +171,43 @@ class Eller {
       return true;
     }
     return false;
+  }
+
+  // Whether the room at the cursor's column joins its west neighbour: when they are of different
+  // sets (apart), always on the last row, else on a coin. Joined, their sets are one.
+  bool joinsWest(RoomMaze<SquareRooms>& m, bool last, bool& apart) {
+    const int32_t west = sets_.find(i_ - 1);
+    const int32_t here = sets_.find(i_);
+    apart = west != here;
+    const bool joined = apart && (last || m.draw(2) == 0);
+    if (joined) {
+      sets_.uniteRoots(west, here);
+      --setsInRow_;
+    }
+    return joined;
+  }
+
+  // Whether the room at the cursor's column opens downwards: on a coin, or without one (forced)
+  // as its set's last room when none of the set has. A set's first opening carries it down.
+  bool opensDown(RoomMaze<SquareRooms>& m, bool& forced) {
+    const auto set = static_cast<size_t>(sets_.find(i_));
+    forced = --undecided_[set] == 0 && carried_[set] < 0;
+    if (!forced && m.draw(2) != 0) return false;
+    if (carried_[set] < 0) carried_[set] = i_;
+    below_[static_cast<size_t>(i_)] = carried_[set];
+    ++downInRow_;
+    return true;
+  }
+
+  // The row's rooms all joined or not: the maze is done on the last row, else the row opens down.
+  void endRow(RoomMaze<SquareRooms>& m) {
+    if (j_ == m.rooms.rows() - 1) {
+      m.finish();
+      finished_ = true;
+      m.say(6, 8, {i_ - 1, j_});
+    } else {
+      beginDown(m.rooms);
+    }
   }
 
   int32_t i_ = 0;

@@ -65,6 +65,38 @@ class Sidewinder {
     if (++j_ == m.rooms.rows()) m.finish();
   }
 
+  // Unwatched, the rooms left a row at a time, their cells written straight: the draws, the cells
+  // in their order and the counts of advance(), without the step around each room.
+  int64_t rest(RoomMaze<SquareRooms>& m) {
+    Grid& grid = m.grid();
+    const int32_t cols = m.rooms.cols();
+    const auto up = static_cast<size_t>(grid.cols());
+    int64_t steps = 0;
+    for (; j_ < m.rooms.rows(); ++j_, i_ = 0, runStart_ = 0) {
+      const Point first = m.rooms.cellOf({0, j_});
+      const size_t row = grid.indexOf(first.x, first.y);
+      for (; i_ < cols; ++i_, ++steps) {
+        const size_t at = row + 2 * static_cast<size_t>(i_);
+        grid.set(at, Cell::Open);
+        if (j_ == 0) {
+          if (i_ > 0) grid.set(at - 1, Cell::Open);
+        } else if (i_ + 1 < cols && m.draw(2) == 0) {
+          grid.set(at + 1, Cell::Open);
+        } else {
+          north_ = runStart_ + m.draw(i_ - runStart_ + 1);
+          grid.set(row + 2 * static_cast<size_t>(north_) - up, Cell::Open);
+          runStart_ = i_ + 1;
+          ++closed_;
+        }
+      }
+    }
+    m.cursorTo({cols - 1, m.rooms.rows() - 1});
+    m.finish();
+    const int32_t last = m.rooms.rows() - 1;
+    if (last > 0) m.say(5, 5, {north_, last}, {north_, last - 1}, kUp);
+    return steps;
+  }
+
   // The run is the top row's corridor so far, or the rooms of this row since the last closing.
   Figures figures(const RoomMaze<SquareRooms>& /*m*/) const {
     return {i_ - runStart_, closed_, j_};
@@ -92,6 +124,7 @@ class Sidewinder {
   int32_t i_ = 0;
   int32_t j_ = 0;
   int32_t runStart_ = 0;  // column of the run's first room
+  int32_t north_ = 0;     // the room of the last run that opened north
   int64_t closed_ = 0;    // runs
 };
 

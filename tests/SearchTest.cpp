@@ -133,10 +133,10 @@ std::vector<UnwatchedCase> unwatchedCases() {
   // Other ends, and a depth-first search chosen for a maze with loops, where what it entered
   // must be remembered.
   for (const char* method : {"bou", "ana", "kabe", "wilson"}) {
-    cases.push_back({method, "farthest", maze::Layout::square(31, 21),
-                     endsOf(maze::EndsChoice::Farthest)});
-    cases.push_back({method, "border", maze::Layout::square(31, 21),
-                     endsOf(maze::EndsChoice::Border)});
+    cases.push_back(
+        {method, "farthest", maze::Layout::square(31, 21), endsOf(maze::EndsChoice::Farthest)});
+    cases.push_back(
+        {method, "border", maze::Layout::square(31, 21), endsOf(maze::EndsChoice::Border)});
     cases.push_back({method, "loops", maze::Layout::square(31, 21),
                      endsOf(maze::EndsChoice::Corners, 50), "depth-first"});
   }
@@ -213,7 +213,8 @@ TEST_P(UnwatchedSearchTest, LeavesTheWatchedSearchsRouteReportAndWrites) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMethod, UnwatchedSearchTest, testing::ValuesIn(unwatchedCases()),
                          [](const testing::TestParamInfo<UnwatchedCase>& info) {
-                           std::string name = std::string(info.param.method) + "_" + info.param.shape;
+                           std::string name =
+                               std::string(info.param.method) + "_" + info.param.shape;
                            for (char& ch : name)
                              if (ch == '-') ch = '_';
                            return name;
@@ -259,22 +260,25 @@ TEST_P(DepthFirstPatternTest, AtOnceEndsAsTheWatchedSearch) {
 INSTANTIATE_TEST_SUITE_P(
     Grids, DepthFirstPatternTest,
     testing::Values(
-        Pattern{"open_field", {"#########", "#S......#", "#.......#", "#.......#", "#......G#",
-                               "#########"}},
+        Pattern{"open_field",
+                {"#########", "#S......#", "#.......#", "#.......#", "#......G#", "#########"}},
         // A room method's cells, but for a cell open beside a passage: the way on ahead is a
         // dead end, the goal lies through that cell.
         Pattern{"through_beside_a_passage",
                 {"#######", "#S..###", "##.####", "#G..###", "#######", "#######"}},
         Pattern{"open_beside_a_passage",
                 {"#########", "#S......#", "######..#", "#G......#", "#########", "#########"}},
-        Pattern{"loops", {"#########", "#S......#", "#.#.#.#.#", "#.......#", "#.#.#.#.#",
-                          "#......G#", "#########"}},
-        Pattern{"unreachable", {"#########", "#S..#...#", "#.#.#.#.#", "#...#..G#", "#.#.#.#.#",
-                                "#...#...#", "#########"}},
+        Pattern{"loops",
+                {"#########", "#S......#", "#.#.#.#.#", "#.......#", "#.#.#.#.#", "#......G#",
+                 "#########"}},
+        Pattern{"unreachable",
+                {"#########", "#S..#...#", "#.#.#.#.#", "#...#..G#", "#.#.#.#.#", "#...#...#",
+                 "#########"}},
         Pattern{"open_border",
                 {"S........", ".#.#.#.#.", ".........", ".#.#.#.#.", ".........", ".#.#.#.#G"}},
-        Pattern{"goal_on_a_passage", {"#########", "#S......#", "#.#####.#", "#...G...#",
-                                      "#.#####.#", "#.......#", "#########"}}),
+        Pattern{"goal_on_a_passage",
+                {"#########", "#S......#", "#.#####.#", "#...G...#", "#.#####.#", "#.......#",
+                 "#########"}}),
     [](const testing::TestParamInfo<Pattern>& info) { return std::string(info.param.name); });
 
 }  // namespace
