@@ -114,11 +114,14 @@ void backtracker(Cells& g, maze::Random& random) {
     const Room at = path.back();
     std::array<int, 4> ways{};
     int count = 0;
+    // Counted without a branch on the cell: whether a neighbour is still wall is a coin to the
+    // processor.
     for (int d = 0; d < 4; ++d) {
       const int32_t i = at.i + kDi[static_cast<size_t>(d)];
       const int32_t j = at.j + kDj[static_cast<size_t>(d)];
-      if (i >= 0 && j >= 0 && i < r.cols && j < r.rows && r.cell[r.at(i, j)] == kWall)
-        ways[static_cast<size_t>(count++)] = d;
+      if (i < 0 || j < 0 || i >= r.cols || j >= r.rows) continue;
+      ways[static_cast<size_t>(count)] = d;
+      count += r.cell[r.at(i, j)] == kWall;
     }
     if (count == 0) {
       path.pop_back();

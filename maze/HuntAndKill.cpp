@@ -99,8 +99,10 @@ class HuntAndKill {
     const R& rooms = m.rooms;
     const int32_t first = row_ == rooms.rowOf(done_) ? done_ : rooms.rowStart(row_);
     const int32_t end = std::min(rooms.rowStart(row_ + 1), rooms.count());
-    for (int32_t index = first; index < end; ++index) {
-      const Room room = rooms.roomAt(index);
+    // Room after room by next(): finding a room from its number costs a division, and a hunt reads
+    // whole rows.
+    Room room = rooms.roomAt(first);
+    for (int32_t index = first; index < end; ++index, room = rooms.next(room)) {
       if (rooms.room(room) == Cell::Open) continue;
       const Exits ways = m.exits(room, Cell::Open);
       if (ways.count == 0) continue;

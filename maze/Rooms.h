@@ -71,12 +71,16 @@ struct Exits {
   int count = 0;
 };
 
+// Counted without a branch on the cell: to the processor whether a neighbour reads the value is
+// a coin, and a walk asks it of every neighbour of every room it stands in.
 template <Arrangement R>
 Exits exitsOf(const R& rooms, typename R::Room from, Cell value) {
   Exits exits;
   for (int d = 0; d < rooms.directions(); ++d) {
     const typename R::Room to = rooms.neighbour(from, d);
-    if (rooms.exists(to) && rooms.room(to) == value) exits.direction[exits.count++] = d;
+    if (!rooms.exists(to)) continue;
+    exits.direction[static_cast<size_t>(exits.count)] = d;
+    exits.count += rooms.room(to) == value;
   }
   return exits;
 }
