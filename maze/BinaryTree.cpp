@@ -2,6 +2,7 @@
 // north or its west neighbour, at random where it has both; the top row can only open west, the
 // left column only north, and the top-left room opens nothing. Every other room is joined to
 // exactly one room before it in reading order, so the maze is a tree rooted at the top-left room.
+#include "maze/CellWriter.h"
 #include "maze/RoomMethod.h"
 #include "maze/Text.h"
 
@@ -71,6 +72,7 @@ class BinaryTree {
   // foreseen wrong, which costs more than the rest of the room.
   int64_t rest(RoomMaze<SquareRooms>& m) {
     Grid& grid = m.grid();
+    CellWriter cells(grid);
     const int32_t cols = m.rooms.cols();
     const int32_t rows = m.rooms.rows();
     const auto up = static_cast<size_t>(grid.cols());
@@ -82,7 +84,7 @@ class BinaryTree {
       for (; i < cols; ++i) {
         const bool north = j > 0 && (i == 0 || m.draw(2) == 0);
         back = 1 + (up - 1) * static_cast<size_t>(north);
-        grid.set(row + 2 * static_cast<size_t>(i) - back, Cell::Open);
+        cells.set(row + 2 * static_cast<size_t>(i) - back, Cell::Open);
         north_ += north;
         ++steps;
       }

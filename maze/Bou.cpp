@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "maze/CellMethod.h"
+#include "maze/CellWriter.h"
 #include "maze/Directions.h"
 #include "maze/Text.h"
 
@@ -63,57 +64,62 @@ class Bou final : public CellMethod {
 
   // The pillar the cursor stands on topples a bar; the cursor moves on to the next pillar.
   bool step() override {
+    CellWriter cells(grid_);
     const Point pillar = cursor_;
-    const int d = topple();
+    const int d = topple(cells, pillar);
+    ++toppled_;
     say(4, 1, pillar, stepped(pillar, d), d);
-    if (!moveOn()) return false;
+    if (!moveOn(cursor_)) return false;
     say(5, 2, pillar, stepped(pillar, d), d);
     return true;
   }
 
-  // The steps in a loop of their own, saying only what the last one did.
+  // The steps in a loop of their own, where the pillar lives in a local, saying only what the
+  // last one did.
   int64_t finish() override {
+    CellWriter cells(grid_);
+    Point at = cursor_;
     for (int64_t steps = 1;; ++steps) {
-      const Point pillar = cursor_;
-      const int d = topple();
-      if (!moveOn()) continue;
+      const Point pillar = at;
+      const int d = topple(cells, pillar);
+      if (!moveOn(at)) continue;
+      cursor_ = at;
+      toppled_ += steps;
       say(5, 2, pillar, stepped(pillar, d), d);
       return steps;
     }
   }
 
  private:
-  // Draws directions until one is free and topples the bar there: up only from the first pillar
-  // row, never onto a bar already down. Which of the four are free is read once, before the
-  // draws, which see the same cells; the gap below a pillar can only be filled by that pillar,
-  // so "down" always ends the draws.
-  int topple() {
-    const size_t at = grid_.indexOf(cursor_.x, cursor_.y);
+  // Draws directions until one is free and topples the pillar's bar there: up only from the first
+  // pillar row, never onto a bar already down. Which of the four are free is read once, before
+  // the draws, which see the same cells; the gap below a pillar can only be filled by that
+  // pillar, so "down" always ends the draws.
+  int topple(CellWriter& cells, Point pillar) {
+    const size_t at = grid_.indexOf(pillar.x, pillar.y);
     const auto row = static_cast<size_t>(grid_.cols());
     const std::array<size_t, 4> bars = {at - row, at + row, at - 1,
                                         at + 1};  // up, down, left, right
     unsigned free = 0;
     for (size_t d = 0; d < bars.size(); ++d)
       free |= static_cast<unsigned>(grid_.at(bars[d]) == Cell::Open) << d;
-    if (cursor_.y > 2) free &= ~(1u << kUp);
+    if (pillar.y > 2) free &= ~(1u << kUp);
     int d = 0;
     do d = random_.next(4);
     while ((free >> d & 1u) == 0);
-    grid_.set(bars[static_cast<size_t>(d)], Cell::Wall);
-    ++toppled_;
+    cells.set(bars[static_cast<size_t>(d)], Cell::Wall);
     return d;
   }
 
-  // The cursor on the next pillar in reading order; true when there is none.
-  bool moveOn() {
-    cursor_.x += 2;
-    if (cursor_.x <= grid_.cols() - 2) return false;
-    cursor_.x = 2;
-    cursor_.y += 2;
-    return cursor_.y > grid_.rows() - 2;
+  // The next pillar in reading order; true when there is none.
+  bool moveOn(Point& at) const {
+    at.x += 2;
+    if (at.x <= grid_.cols() - 2) return false;
+    at.x = 2;
+    at.y += 2;
+    return at.y > grid_.rows() - 2;
   }
 
- private:
   int64_t pillars_ = 0;
   int64_t toppled_ = 0;
 };

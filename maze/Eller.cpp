@@ -5,6 +5,7 @@
 // sets, so no loop forms, and no set is left behind; the last row joins every set still apart.
 #include <vector>
 
+#include "maze/CellWriter.h"
 #include "maze/DisjointSets.h"
 #include "maze/RoomMethod.h"
 #include "maze/Text.h"
@@ -75,6 +76,7 @@ class Eller {
   // room joined or one opened downwards, as there.
   int64_t rest(RoomMaze<SquareRooms>& m) {
     Grid& grid = m.grid();
+    CellWriter cells(grid);
     const int32_t cols = m.rooms.cols();
     const auto down = static_cast<size_t>(grid.cols());
     int64_t steps = 0;
@@ -85,8 +87,8 @@ class Eller {
         for (bool forced = false; i_ < cols; ++i_) {
           if (!opensDown(m, forced)) continue;
           const size_t at = row + 2 * static_cast<size_t>(i_);
-          grid.set(at + down, Cell::Open);
-          grid.set(at + 2 * down, Cell::Open);
+          cells.set(at + down, Cell::Open);
+          cells.set(at + 2 * down, Cell::Open);
           ++steps;
         }
         beginRow(m.rooms);
@@ -95,8 +97,8 @@ class Eller {
       const bool last = j_ == m.rooms.rows() - 1;
       for (bool apart = false; i_ < cols; ++i_) {
         const size_t at = row + 2 * static_cast<size_t>(i_);
-        if (grid.at(at) != Cell::Open) grid.set(at, Cell::Open);
-        if (i_ > 0 && joinsWest(m, last, apart)) grid.set(at - 1, Cell::Open);
+        if (grid.at(at) != Cell::Open) cells.set(at, Cell::Open);
+        if (i_ > 0 && joinsWest(m, last, apart)) cells.set(at - 1, Cell::Open);
         ++steps;
       }
       m.cursorTo({cols - 1, j_});

@@ -2,6 +2,7 @@
 // from its first room, and at random (always at the row's end) closes by opening north from one
 // random room of the run. Each run is one path joined to the rows above exactly once, so the maze
 // is connected and free of loops.
+#include "maze/CellWriter.h"
 #include "maze/RoomMethod.h"
 #include "maze/Text.h"
 
@@ -66,34 +67,45 @@ class Sidewinder {
   }
 
   // Unwatched, the rooms left a row at a time, their cells written straight: the draws, the cells
-  // in their order and the counts of advance(), without the step around each room.
+  // in their order and the counts of advance(), without the step around each room. The loop keeps
+  // its place in locals: a cell is a byte, and a store of one may change any member, which would
+  // then be read again for every room.
   int64_t rest(RoomMaze<SquareRooms>& m) {
     Grid& grid = m.grid();
+    CellWriter cells(grid);
     const int32_t cols = m.rooms.cols();
+    const int32_t rows = m.rooms.rows();
     const auto up = static_cast<size_t>(grid.cols());
+    int32_t i = i_;
+    int32_t run = runStart_;
+    int32_t north = 0;
+    int64_t closed = closed_;
     int64_t steps = 0;
-    for (; j_ < m.rooms.rows(); ++j_, i_ = 0, runStart_ = 0) {
-      const Point first = m.rooms.cellOf({0, j_});
+    for (int32_t j = j_; j < rows; ++j, i = 0, run = 0) {
+      const Point first = m.rooms.cellOf({0, j});
       const size_t row = grid.indexOf(first.x, first.y);
-      for (; i_ < cols; ++i_, ++steps) {
-        const size_t at = row + 2 * static_cast<size_t>(i_);
-        grid.set(at, Cell::Open);
-        if (j_ == 0) {
-          if (i_ > 0) grid.set(at - 1, Cell::Open);
-        } else if (i_ + 1 < cols && m.draw(2) == 0) {
-          grid.set(at + 1, Cell::Open);
+      for (; i < cols; ++i, ++steps) {
+        const size_t at = row + 2 * static_cast<size_t>(i);
+        cells.set(at, Cell::Open);
+        if (j == 0) {
+          if (i > 0) cells.set(at - 1, Cell::Open);
+        } else if (i + 1 < cols && m.draw(2) == 0) {
+          cells.set(at + 1, Cell::Open);
         } else {
-          north_ = runStart_ + m.draw(i_ - runStart_ + 1);
-          grid.set(row + 2 * static_cast<size_t>(north_) - up, Cell::Open);
-          runStart_ = i_ + 1;
-          ++closed_;
+          north = run + m.draw(i - run + 1);
+          cells.set(row + 2 * static_cast<size_t>(north) - up, Cell::Open);
+          run = i + 1;
+          ++closed;
         }
       }
     }
-    m.cursorTo({cols - 1, m.rooms.rows() - 1});
+    i_ = 0;
+    j_ = rows;
+    runStart_ = 0;
+    closed_ = closed;
+    m.cursorTo({cols - 1, rows - 1});
     m.finish();
-    const int32_t last = m.rooms.rows() - 1;
-    if (last > 0) m.say(5, 5, {north_, last}, {north_, last - 1}, kUp);
+    m.say(5, 5, {north, rows - 1}, {north, rows - 2}, kUp);
     return steps;
   }
 
@@ -124,7 +136,6 @@ class Sidewinder {
   int32_t i_ = 0;
   int32_t j_ = 0;
   int32_t runStart_ = 0;  // column of the run's first room
-  int32_t north_ = 0;     // the room of the last run that opened north
   int64_t closed_ = 0;    // runs
 };
 
