@@ -72,23 +72,26 @@ class BinaryTree {
   // foreseen wrong, which costs more than the rest of the room.
   int64_t rest(RoomMaze<SquareRooms>& m) {
     Grid& grid = m.grid();
-    CellWriter cells(grid);
     const int32_t cols = m.rooms.cols();
     const int32_t rows = m.rooms.rows();
     const auto up = static_cast<size_t>(grid.cols());
-    int64_t steps = 0;
     size_t back = 1;
-    for (int32_t j = last_.j, i = last_.i + 1; j < rows; ++j, i = 0) {
-      const Point first = m.rooms.cellOf({0, j});
-      const size_t row = grid.indexOf(first.x, first.y);
-      for (; i < cols; ++i) {
-        const bool north = j > 0 && (i == 0 || m.draw(2) == 0);
-        back = 1 + (up - 1) * static_cast<size_t>(north);
-        cells.set(row + 2 * static_cast<size_t>(i) - back, Cell::Open);
-        north_ += north;
-        ++steps;
+    const int64_t steps = withCells(grid, [&](auto cells) {
+      int64_t taken = 0;
+      int64_t north = north_;
+      for (int32_t j = last_.j, i = last_.i + 1; j < rows; ++j, i = 0) {
+        const Point first = m.rooms.cellOf({0, j});
+        const size_t row = grid.indexOf(first.x, first.y);
+        for (; i < cols; ++i, ++taken) {
+          const bool opensNorth = j > 0 && (i == 0 || m.draw(2) == 0);
+          back = 1 + (up - 1) * static_cast<size_t>(opensNorth);
+          cells.set(row + 2 * static_cast<size_t>(i) - back, Cell::Open);
+          north += opensNorth;
+        }
       }
-    }
+      north_ = north;
+      return taken;
+    });
     west_ = m.rooms.count() - 1 - north_;
     last_ = {cols - 1, rows - 1};
     const int d = back == up ? kUp : kLeft;

@@ -64,9 +64,8 @@ class Bou final : public CellMethod {
 
   // The pillar the cursor stands on topples a bar; the cursor moves on to the next pillar.
   bool step() override {
-    CellWriter cells(grid_);
     const Point pillar = cursor_;
-    const int d = topple(cells, pillar);
+    const int d = withCells(grid_, [&](auto cells) { return topple(cells, pillar); });
     ++toppled_;
     say(4, 1, pillar, stepped(pillar, d), d);
     if (!moveOn(cursor_)) return false;
@@ -77,17 +76,18 @@ class Bou final : public CellMethod {
   // The steps in a loop of their own, where the pillar lives in a local, saying only what the
   // last one did.
   int64_t finish() override {
-    CellWriter cells(grid_);
-    Point at = cursor_;
-    for (int64_t steps = 1;; ++steps) {
-      const Point pillar = at;
-      const int d = topple(cells, pillar);
-      if (!moveOn(at)) continue;
-      cursor_ = at;
-      toppled_ += steps;
-      say(5, 2, pillar, stepped(pillar, d), d);
-      return steps;
-    }
+    return withCells(grid_, [&](auto cells) {
+      Point at = cursor_;
+      for (int64_t steps = 1;; ++steps) {
+        const Point pillar = at;
+        const int d = topple(cells, pillar);
+        if (!moveOn(at)) continue;
+        cursor_ = at;
+        toppled_ += steps;
+        say(5, 2, pillar, stepped(pillar, d), d);
+        return steps;
+      }
+    });
   }
 
  private:
@@ -95,7 +95,8 @@ class Bou final : public CellMethod {
   // pillar row, never onto a bar already down. Which of the four are free is read once, before
   // the draws, which see the same cells; the gap below a pillar can only be filled by that
   // pillar, so "down" always ends the draws.
-  int topple(CellWriter& cells, Point pillar) {
+  template <class Cells>
+  int topple(const Cells& cells, Point pillar) {
     const size_t at = grid_.indexOf(pillar.x, pillar.y);
     const auto row = static_cast<size_t>(grid_.cols());
     const std::array<size_t, 4> bars = {at - row, at + row, at - 1,

@@ -8,23 +8,23 @@
 namespace maze {
 
 // The writes of a method's loop of its own (Generator::finish): straight into the cells while
-// nobody watches them, else through the grid's write path, which tells the watchers. Straight,
-// a write is a store; through set() it also reads the cell before and the watchers, and those
-// reads come again after every store, a cell being a byte, which may change any object.
-class CellWriter {
- public:
-  explicit CellWriter(Grid& grid) : grid_(grid), cells_(grid.unwatchedCells()) {}
-
-  void set(size_t index, Cell value) {
-    if (cells_) [[likely]]
-      cells_[index] = value;
-    else
-      grid_.set(index, value);
-  }
-
- private:
-  Grid& grid_;
-  Cell* const cells_;
+// nobody watches them, else through the grid's write path, which tells the watchers.
+struct StraightCells {
+  Cell* cells;
+  void set(size_t index, Cell value) const { cells[index] = value; }
 };
+struct ToldCells {
+  Grid& grid;
+  void set(size_t index, Cell value) const { grid.set(index, value); }
+};
+
+// Runs loop(cells), with cells one of the two, and gives back what it returns. The loop is made
+// once for each, so that the straight one holds no call to a watcher: such a call could change
+// anything, and the loop would read again after every write all that it keeps between them.
+template <class Loop>
+auto withCells(Grid& grid, Loop loop) {
+  if (Cell* cells = grid.unwatchedCells()) return loop(StraightCells{cells});
+  return loop(ToldCells{grid});
+}
 
 }  // namespace maze

@@ -76,35 +76,35 @@ class Eller {
   // room joined or one opened downwards, as there.
   int64_t rest(RoomMaze<SquareRooms>& m) {
     Grid& grid = m.grid();
-    CellWriter cells(grid);
     const int32_t cols = m.rooms.cols();
     const auto down = static_cast<size_t>(grid.cols());
-    int64_t steps = 0;
-    while (!finished_) {
-      const Point first = m.rooms.cellOf({0, j_});
-      const size_t row = grid.indexOf(first.x, first.y);
-      if (down_) {
-        for (bool forced = false; i_ < cols; ++i_) {
-          if (!opensDown(m, forced)) continue;
-          const size_t at = row + 2 * static_cast<size_t>(i_);
-          cells.set(at + down, Cell::Open);
-          cells.set(at + 2 * down, Cell::Open);
-          ++steps;
+    return withCells(grid, [&](auto cells) {
+      int64_t steps = 0;
+      while (!finished_) {
+        const Point first = m.rooms.cellOf({0, j_});
+        const size_t row = grid.indexOf(first.x, first.y);
+        if (down_) {
+          for (bool forced = false; i_ < cols; ++i_) {
+            if (!opensDown(m, forced)) continue;
+            const size_t at = row + 2 * static_cast<size_t>(i_);
+            cells.set(at + down, Cell::Open);
+            cells.set(at + 2 * down, Cell::Open);
+            ++steps;
+          }
+          beginRow(m.rooms);
+          continue;
         }
-        beginRow(m.rooms);
-        continue;
+        const bool last = j_ == m.rooms.rows() - 1;
+        for (bool apart = false; i_ < cols; ++i_, ++steps) {
+          const size_t at = row + 2 * static_cast<size_t>(i_);
+          if (grid.at(at) != Cell::Open) cells.set(at, Cell::Open);
+          if (i_ > 0 && joinsWest(m, last, apart)) cells.set(at - 1, Cell::Open);
+        }
+        m.cursorTo({cols - 1, j_});
+        endRow(m);
       }
-      const bool last = j_ == m.rooms.rows() - 1;
-      for (bool apart = false; i_ < cols; ++i_) {
-        const size_t at = row + 2 * static_cast<size_t>(i_);
-        if (grid.at(at) != Cell::Open) cells.set(at, Cell::Open);
-        if (i_ > 0 && joinsWest(m, last, apart)) cells.set(at - 1, Cell::Open);
-        ++steps;
-      }
-      m.cursorTo({cols - 1, j_});
-      endRow(m);
-    }
-    return steps;
+      return steps;
+    });
   }
 
  private:
