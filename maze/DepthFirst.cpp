@@ -44,6 +44,15 @@ constexpr LegendRow kLegend[] = {
     {Swatch::Cursor, MAZE_TEXT("いまいる部屋")},
 };
 
+// An entry of the unwatched search's trail: the way its room was left, 1-based, in the low half,
+// and in the high half what else the walk keeps of the room. A type of its own rather than a
+// byte, which may alias any object: after every store of one the walk would read again all it
+// keeps in memory.
+enum class Way : uint8_t {};
+Way wayOf(unsigned left, unsigned kept) { return static_cast<Way>(left | kept << 4); }
+unsigned leftOf(Way way) { return static_cast<unsigned>(way) & 15u; }
+unsigned keptOf(Way way) { return static_cast<unsigned>(way) >> 4; }
+
 // One bit a room: whether the search has entered it.
 class Seen {
  public:
@@ -109,7 +118,7 @@ class DepthFirst final : public Solver {
       }
       return;
     }
-    std::vector<uint8_t> trail;
+    std::vector<Way> trail;
     Walked walked;
     if constexpr (std::is_same_v<R, SquareCells>) {
       if (roomsOnCells(rooms_.grid(), start_, goal_)) walked = walkRooms(trail);
@@ -229,7 +238,7 @@ class DepthFirst final : public Solver {
   // The walk of solve() over any arrangement, a direction at a time. The trail's byte for each
   // room below the start: the way the room before it was left (1-based, the low half) and that
   // room's own way back; rooms have at most twelve directions.
-  Walked walk(std::vector<uint8_t>& trail) const {
+  Walked walk(std::vector<Way>& trail) const {
     Seen seen(rooms_.count());
     seen.enter(static_cast<size_t>(rooms_.index(start_)));
     const int directions = rooms_.directions();
@@ -241,8 +250,8 @@ class DepthFirst final : public Solver {
       if (++dir > directions) {
         if (trail.empty()) return {true, false, advances};
         at = rooms_.neighbour(at, back - 1);
-        dir = trail.back() & 15;
-        back = trail.back() >> 4;
+        dir = static_cast<int>(leftOf(trail.back()));
+        back = static_cast<int>(keptOf(trail.back()));
         trail.pop_back();
         continue;
       }
@@ -252,7 +261,7 @@ class DepthFirst final : public Solver {
       if (!rooms_.exists(next) || rooms_.passage(at, d) != Cell::Open ||
           rooms_.room(next) != Cell::Open || !seen.enter(static_cast<size_t>(rooms_.index(next))))
         continue;
-      trail.push_back(static_cast<uint8_t>(dir | back << 4));
+      trail.push_back(wayOf(static_cast<unsigned>(dir), static_cast<unsigned>(back)));
       ++advances;
       back = rooms_.opposite(at, d) + 1;
       at = next;
@@ -271,7 +280,7 @@ class DepthFirst final : public Solver {
   // reads. A passage with an open cell beside it ends this walk, unwritten, for walk(). The
   // trail's byte: the way the room before was left (1-based, the low half) and the ways it has
   // still to try.
-  Walked walkRooms(std::vector<uint8_t>& trail) const requires std::is_same_v<R, SquareCells> {
+  Walked walkRooms(std::vector<Way>& trail) const requires std::is_same_v<R, SquareCells> {
     const Grid& grid = rooms_.grid();
     Seen seen(rooms_.count());
     const Cell* cells = grid.data();
@@ -291,10 +300,10 @@ class DepthFirst final : public Solver {
     for (;;) {
       if (ways == 0) {
         if (trail.empty()) return {true, false, advances, 2};
-        const uint8_t left = trail.back();
+        const Way left = trail.back();
         trail.pop_back();
-        at -= 2 * stepBy[(left & 15u) - 1];
-        ways = left >> 4;
+        at -= 2 * stepBy[leftOf(left) - 1];
+        ways = keptOf(left);
         continue;
       }
       const auto d = static_cast<unsigned>(std::countr_zero(ways));
@@ -309,7 +318,7 @@ class DepthFirst final : public Solver {
       ++advances;
       const ptrdiff_t next = passage + stepBy[d];
       if (!open(next) || !seen.enter(static_cast<size_t>(next))) continue;
-      trail.push_back(static_cast<uint8_t>((d + 1) | ways << 4));
+      trail.push_back(wayOf(d + 1, ways));
       ++advances;
       at = next;
       if (at == goal) return {true, true, advances, 2};
@@ -318,10 +327,10 @@ class DepthFirst final : public Solver {
   }
 
   // The route solve() found, from the start's first neighbour on, then the start.
-  void paintRoute(const std::vector<uint8_t>& trail, int roomsAWay) {
+  void paintRoute(const std::vector<Way>& trail, int roomsAWay) {
     Room at = start_;
-    for (const uint8_t way : trail) {
-      const int d = (way & 15) - 1;
+    for (const Way way : trail) {
+      const int d = static_cast<int>(leftOf(way)) - 1;
       for (int k = 0; k < roomsAWay; ++k) {
         rooms_.setPassage(at, d, Cell::Route);
         at = rooms_.neighbour(at, d);
