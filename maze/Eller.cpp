@@ -84,9 +84,10 @@ class Eller {
         const Point first = m.rooms.cellOf({0, j_});
         const size_t row = grid.indexOf(first.x, first.y);
         if (down_) {
-          for (bool forced = false; i_ < cols; ++i_) {
-            if (!opensDown(m, forced)) continue;
-            const size_t at = row + 2 * static_cast<size_t>(i_);
+          bool forced = false;
+          for (int32_t i = i_; i < cols; ++i) {
+            if (!opensDown(m, i, forced)) continue;
+            const size_t at = row + 2 * static_cast<size_t>(i);
             cells.set(at + down, Cell::Open);
             cells.set(at + 2 * down, Cell::Open);
             ++steps;
@@ -95,11 +96,13 @@ class Eller {
           continue;
         }
         const bool last = j_ == m.rooms.rows() - 1;
-        for (bool apart = false; i_ < cols; ++i_, ++steps) {
-          const size_t at = row + 2 * static_cast<size_t>(i_);
-          if (grid.at(at) != Cell::Open) cells.set(at, Cell::Open);
-          if (i_ > 0 && joinsWest(m, last, apart)) cells.set(at - 1, Cell::Open);
+        bool apart = false;
+        for (int32_t i = i_; i < cols; ++i, ++steps) {
+          const size_t at = row + 2 * static_cast<size_t>(i);
+          cells.ensure(at, Cell::Open);
+          if (i > 0 && joinsWest(m, i, last, apart)) cells.set(at - 1, Cell::Open);
         }
+        i_ = cols;
         m.cursorTo({cols - 1, j_});
         endRow(m);
       }
@@ -122,12 +125,12 @@ class Eller {
   void beginRow(const SquareRooms& rooms) {
     sets_.reset(rooms.cols());
     setsInRow_ = rooms.cols();
+    // Which rooms were opened from above is a coin to the processor.
     for (int32_t c = 0; c < rooms.cols(); ++c) {
       const int32_t first = below_[static_cast<size_t>(c)];
-      if (first >= 0 && first != c) {
-        sets_.attach(c, first);
-        --setsInRow_;
-      }
+      const bool carried = first >= 0 && first != c;
+      sets_.attachIf(carried, c, first);
+      setsInRow_ -= carried;
     }
     i_ = 0;
     ++j_;
@@ -143,7 +146,7 @@ class Eller {
     if (rooms.room({i_, j_}) != Cell::Open) rooms.setRoom({i_, j_}, Cell::Open);
     if (i_ > 0) {
       bool apart = false;
-      const bool joined = joinsWest(m, last, apart);
+      const bool joined = joinsWest(m, i_, last, apart);
       if (joined) rooms.setPassage({i_, j_}, kLeft, Cell::Open);
       // The last row's joins are forced, and marked.
       if (joined && last)
@@ -161,7 +164,7 @@ class Eller {
   bool carveStep(RoomMaze<SquareRooms>& m) {
     for (; i_ < m.rooms.cols(); ++i_) {
       bool forced = false;
-      if (!opensDown(m, forced)) continue;
+      if (!opensDown(m, i_, forced)) continue;
       m.cursorTo({i_, j_});
       m.rooms.setPassage({i_, j_}, kDown, Cell::Open);
       m.rooms.setRoom({i_, j_ + 1}, Cell::Open);
@@ -175,11 +178,13 @@ class Eller {
     return false;
   }
 
-  // Whether the room at the cursor's column joins its west neighbour: when they are of different
-  // sets (apart), always on the last row, else on a coin. Joined, their sets are one.
-  bool joinsWest(RoomMaze<SquareRooms>& m, bool last, bool& apart) {
-    const int32_t west = sets_.find(i_ - 1);
-    const int32_t here = sets_.find(i_);
+  // Whether the room in column i joins its west neighbour: when they are of different sets
+  // (apart), always on the last row, else on a coin. Joined, their sets are one. The column is
+  // handed in, not read from i_: rest() keeps it in a register, which a member stored through
+  // every write of an int could not be.
+  bool joinsWest(RoomMaze<SquareRooms>& m, int32_t i, bool last, bool& apart) {
+    const int32_t west = sets_.find(i - 1);
+    const int32_t here = sets_.find(i);
     apart = west != here;
     const bool joined = apart && (last || m.draw(2) == 0);
     if (joined) {
@@ -189,14 +194,14 @@ class Eller {
     return joined;
   }
 
-  // Whether the room at the cursor's column opens downwards: on a coin, or without one (forced)
-  // as its set's last room when none of the set has. A set's first opening carries it down.
-  bool opensDown(RoomMaze<SquareRooms>& m, bool& forced) {
-    const auto set = static_cast<size_t>(sets_.find(i_));
+  // Whether the room in column i opens downwards: on a coin, or without one (forced) as its set's
+  // last room when none of the set has. A set's first opening carries it down.
+  bool opensDown(RoomMaze<SquareRooms>& m, int32_t i, bool& forced) {
+    const auto set = static_cast<size_t>(sets_.find(i));
     forced = --undecided_[set] == 0 && carried_[set] < 0;
     if (!forced && m.draw(2) != 0) return false;
-    if (carried_[set] < 0) carried_[set] = i_;
-    below_[static_cast<size_t>(i_)] = carried_[set];
+    if (carried_[set] < 0) carried_[set] = i;
+    below_[static_cast<size_t>(i)] = carried_[set];
     ++downInRow_;
     return true;
   }
