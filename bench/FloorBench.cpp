@@ -70,7 +70,7 @@ void binaryTree(Cells& g, maze::Random& random) {
     row[-static_cast<ptrdiff_t>(r.stride)] = kOpen;
     for (int32_t i = 1; i < r.cols; ++i) {
       const bool north = random.next(2) == 0;
-      row[2 * i - (north ? static_cast<ptrdiff_t>(r.stride) : 1)] = kOpen;
+      row[2 * ptrdiff_t{i} - (north ? static_cast<ptrdiff_t>(r.stride) : 1)] = kOpen;
     }
   }
 }
@@ -86,12 +86,12 @@ void sidewinder(Cells& g, maze::Random& random) {
     uint8_t* const row = r.cell + r.at(0, j);
     int32_t run = 0;
     for (int32_t i = 0; i < r.cols; ++i) {
-      row[2 * i] = kOpen;
+      row[2 * ptrdiff_t{i}] = kOpen;
       if (i + 1 < r.cols && random.next(2) == 0) {
-        row[2 * i + 1] = kOpen;
+        row[2 * ptrdiff_t{i} + 1] = kOpen;
         continue;
       }
-      row[2 * (run + random.next(i - run + 1)) - static_cast<ptrdiff_t>(r.stride)] = kOpen;
+      row[2 * ptrdiff_t{run + random.next(i - run + 1)} - static_cast<ptrdiff_t>(r.stride)] = kOpen;
       run = i + 1;
     }
   }
@@ -153,12 +153,12 @@ void eller(Cells& g, maze::Random& random) {
     const bool last = j == r.rows - 1;
     row[0] = kOpen;
     for (int32_t i = 1; i < r.cols; ++i) {
-      row[2 * i] = kOpen;
+      row[2 * ptrdiff_t{i}] = kOpen;
       const int32_t west = find(i - 1);
       const int32_t here = find(i);
       if (west != here && (last || random.next(2) == 0)) {
         parent[here] = west;
-        row[2 * i - 1] = kOpen;
+        row[2 * ptrdiff_t{i} - 1] = kOpen;
       }
     }
     if (last) break;
@@ -172,7 +172,7 @@ void eller(Cells& g, maze::Random& random) {
       if (!forced && random.next(2) != 0) continue;
       if (carried[set] < 0) carried[set] = i;
       below[static_cast<size_t>(i)] = carried[set];
-      row[2 * i + static_cast<ptrdiff_t>(r.stride)] = kOpen;
+      row[2 * ptrdiff_t{i} + static_cast<ptrdiff_t>(r.stride)] = kOpen;
     }
     for (int32_t c = 0; c < r.cols; ++c) {
       const int32_t first = below[static_cast<size_t>(c)];
