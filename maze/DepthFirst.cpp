@@ -235,7 +235,7 @@ class DepthFirst final : public Solver {
     int roomsAWay = 1;     // rooms the search enters for each entry of the trail
   };
 
-  // The walk of solve() over any arrangement, a direction at a time. The trail's byte for each
+  // The walk of solve() over any arrangement, a direction at a time. The trail's entry for each
   // room below the start: the way the room before it was left (1-based, the low half) and that
   // room's own way back; rooms have at most twelve directions.
   Walked walk(std::vector<Way>& trail) const {
@@ -278,11 +278,11 @@ class DepthFirst final : public Solver {
   // cells do not change during the walk and whether a way leads to a cell already entered is
   // still asked when it is tried. That halves the moves, and every move waits on the cells it
   // reads. A passage with an open cell beside it ends this walk, unwritten, for walk(). The
-  // trail's byte: the way the room before was left (1-based, the low half) and the ways it has
+  // trail's entry: the way the room before was left (1-based, the low half) and the ways it has
   // still to try.
   Walked walkRooms(std::vector<Way>& trail) const requires std::is_same_v<R, SquareCells> {
     const Grid& grid = rooms_.grid();
-    Seen seen(rooms_.count());
+    Seen entered(rooms_.count());
     const Cell* cells = grid.data();
     const auto cols = static_cast<ptrdiff_t>(grid.cols());
     const std::array<ptrdiff_t, 4> stepBy = {1, cols, -1, -cols};  // right, down, left, up
@@ -294,7 +294,7 @@ class DepthFirst final : public Solver {
     const ptrdiff_t goal =
         rooms_.exists(goal_) ? static_cast<ptrdiff_t>(grid.indexOf(goal_.x, goal_.y)) : -1;
     auto at = static_cast<ptrdiff_t>(grid.indexOf(start_.x, start_.y));
-    seen.enter(static_cast<size_t>(at));
+    entered.enter(static_cast<size_t>(at));
     unsigned ways = openWays(at);
     int64_t advances = 0;
     for (;;) {
@@ -314,10 +314,10 @@ class DepthFirst final : public Solver {
         trail.clear();
         return {};
       }
-      if (!seen.enter(static_cast<size_t>(passage))) continue;
+      if (!entered.enter(static_cast<size_t>(passage))) continue;
       ++advances;
       const ptrdiff_t next = passage + stepBy[d];
-      if (!open(next) || !seen.enter(static_cast<size_t>(next))) continue;
+      if (!open(next) || !entered.enter(static_cast<size_t>(next))) continue;
       trail.push_back(wayOf(d + 1, ways));
       ++advances;
       at = next;
