@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -244,9 +245,14 @@ class FloorReporter : public benchmark::ConsoleReporter {
   FloorReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-        cpu_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+    // With repetitions, their median; else the one run.
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (median || (run.run_type == Run::RT_Iteration && !medians_.contains(name(run))))
+        cpu_[name(run)] = run.GetAdjustedCPUTime();
+      if (median) medians_.insert(name(run));
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
@@ -265,7 +271,10 @@ class FloorReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  static std::string name(const Run& run) { return run.run_name.function_name; }
+
   std::map<std::string, double> cpu_;
+  std::set<std::string> medians_;
 };
 
 }  // namespace
