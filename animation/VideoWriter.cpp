@@ -6,41 +6,37 @@
 #include <cstring>
 #include <vector>
 
+#include "animation/Ffmpeg.h"
 #include "common/Language.h"
 #include "pictures/AtomicFile.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
-}
 
 namespace animation {
 
 namespace {
 
+// The functions, once openVideo() or canEncode() has found them.
+const Ffmpeg& ff() { return *ffmpeg(); }
+
 struct FreeCodec {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+  void operator()(AVCodecContext* c) const { ff().avcodec_free_context(&c); }
 };
 struct FreeFormat {
-  void operator()(AVFormatContext* c) const { avformat_free_context(c); }
+  void operator()(AVFormatContext* c) const { ff().avformat_free_context(c); }
 };
 struct FreeIo {
   void operator()(AVIOContext* c) const {
-    av_freep(&c->buffer);  // avio may have replaced the buffer it was given
-    avio_context_free(&c);
+    ff().av_freep(&c->buffer);  // avio may have replaced the buffer it was given
+    ff().avio_context_free(&c);
   }
 };
 struct FreeFrame {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
+  void operator()(AVFrame* f) const { ff().av_frame_free(&f); }
 };
 struct FreePacket {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
+  void operator()(AVPacket* p) const { ff().av_packet_free(&p); }
 };
 struct FreeScaler {
-  void operator()(SwsContext* c) const { sws_freeContext(c); }
+  void operator()(SwsContext* c) const { ff().sws_freeContext(c); }
 };
 
 // FFmpeg 7 hands the bytes over as const.
@@ -72,19 +68,19 @@ Encoder encoderOf(AnimationFormat format) {
 
 const AVCodec* encoderFor(AnimationFormat format) {
   if (format == AnimationFormat::Gif) return nullptr;
-  return avcodec_find_encoder_by_name(encoderOf(format).codec);
+  return ff().avcodec_find_encoder_by_name(encoderOf(format).codec);
 }
 
 void quietLibraries() {
   // Failures come back as return values; FFmpeg's own messages would only clutter the terminal.
-  [[maybe_unused]] static const bool quiet = (av_log_set_level(AV_LOG_QUIET), true);
+  [[maybe_unused]] static const bool quiet = (ff().av_log_set_level(AV_LOG_QUIET), true);
 }
 
 QString reasonOf(int code) {
   // The file's own failures in the program's words; FFmpeg's own are English.
   if (code < 0 && code > -4096) return pictures::reasonOf(AVUNERROR(code));
   std::array<char, AV_ERROR_MAX_STRING_SIZE> text{};
-  av_strerror(code, text.data(), text.size());
+  ff().av_strerror(code, text.data(), text.size());
   return QString::fromUtf8(text.data());
 }
 
@@ -133,13 +129,13 @@ using Frame = std::unique_ptr<AVFrame, FreeFrame>;
 
 // A frame as the encoder takes it, tagged as the stream is; nullptr without the memory.
 Frame frameOf(QSize size) {
-  Frame frame(av_frame_alloc());
+  Frame frame(ff().av_frame_alloc());
   if (!frame) return nullptr;
   frame->format = AV_PIX_FMT_YUV420P;
   frame->width = size.width();
   frame->height = size.height();
   tagColours(*frame);
-  if (av_frame_get_buffer(frame.get(), 0) < 0) return nullptr;
+  if (ff().av_frame_get_buffer(frame.get(), 0) < 0) return nullptr;
   return frame;
 }
 
@@ -237,7 +233,7 @@ bool VideoWriter::open(AnimationFormat format, QSize pictureSize, QSize frameSiz
 
 bool VideoWriter::openEncoder(const AVCodec* codec, AnimationFormat format, QSize frameSize,
                               int fps) {
-  encoder_.reset(avcodec_alloc_context3(codec));
+  encoder_.reset(ff().avcodec_alloc_context3(codec));
   if (!encoder_)
     return fail(common::translateMessage("animation", "符号化のためのメモリが足りません"));
   AVCodecContext& c = *encoder_;
@@ -264,12 +260,12 @@ bool VideoWriter::openEncoder(const AVCodec* codec, AnimationFormat format, QSiz
     options = {{"preset", "veryfast"}, {"crf", "20"}, {"profile", "high"}};
   }
   for (const auto& [name, value] : options)
-    if (const int code = av_opt_set(c.priv_data, name, value, 0); code < 0)
+    if (const int code = ff().av_opt_set(c.priv_data, name, value, 0); code < 0)
       return fail(common::translateMessage("animation", "符号化器が設定 %1 を受け付けませんでした")
                       .arg(QLatin1String(name)),
                   code);
   if (format == AnimationFormat::Mp4) c.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  if (const int code = avcodec_open2(&c, codec, nullptr); code < 0)
+  if (const int code = ff().avcodec_open2(&c, codec, nullptr); code < 0)
     return fail(common::translateMessage("animation", "動画の符号化器を始められませんでした"),
                 code);
   return true;
@@ -277,16 +273,18 @@ bool VideoWriter::openEncoder(const AVCodec* codec, AnimationFormat format, QSiz
 
 bool VideoWriter::openMuxer(const char* name, int fps) {
   AVFormatContext* muxer = nullptr;
-  if (const int code = avformat_alloc_output_context2(&muxer, nullptr, name, nullptr); code < 0)
+  if (const int code = ff().avformat_alloc_output_context2(&muxer, nullptr, name, nullptr);
+      code < 0)
     return fail(
         common::translateMessage("animation", "%1 の多重化器がありません").arg(QLatin1String(name)),
         code);
   muxer_.reset(muxer);
-  stream_ = avformat_new_stream(muxer, nullptr);
+  stream_ = ff().avformat_new_stream(muxer, nullptr);
   if (!stream_)
     return fail(
         common::translateMessage("animation", "動画のストリームのためのメモリが足りません"));
-  if (const int code = avcodec_parameters_from_context(stream_->codecpar, encoder_.get()); code < 0)
+  if (const int code = ff().avcodec_parameters_from_context(stream_->codecpar, encoder_.get());
+      code < 0)
     return fail(common::translateMessage("animation", "動画のストリームを記述できませんでした"),
                 code);
   stream_->time_base = encoder_->time_base;
@@ -294,27 +292,25 @@ bool VideoWriter::openMuxer(const char* name, int fps) {
   if (!file_.open())
     return fail(common::translateMessage("animation", "ファイルを作れませんでした"));
 
-  auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBuffer));
+  auto* buffer = static_cast<unsigned char*>(ff().av_malloc(kIoBuffer));
   if (!buffer)
     return fail(
         common::translateMessage("animation", "ファイルのバッファのためのメモリが足りません"));
-  io_.reset(avio_alloc_context(buffer, kIoBuffer, 1, &file_, nullptr, &writeBytes, &seekTo));
+  io_.reset(ff().avio_alloc_context(buffer, kIoBuffer, 1, &file_, nullptr, &writeBytes, &seekTo));
   if (!io_) {
-    av_free(buffer);
+    ff().av_free(buffer);
     return fail(
         common::translateMessage("animation", "ファイルのバッファのためのメモリが足りません"));
   }
-  // The muxers go back to fill in sizes, durations and MP4's index. A pipe or a terminal cannot
-  // be gone back over: WebM then goes without its index of cues, and MP4 comes in fragments,
-  // each with its own index, as players read from a stream.
+  // The muxers go back to fill in sizes, durations and MP4's index.
   io_->seekable = file_.isSequential() ? 0 : AVIO_SEEKABLE_NORMAL;
   muxer->pb = io_.get();
   muxer->flags |= AVFMT_FLAG_CUSTOM_IO;
   AVDictionary* settings = nullptr;
   if (file_.isSequential() && std::strcmp(name, "mp4") == 0)
-    av_dict_set(&settings, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
-  const int header = avformat_write_header(muxer, &settings);
-  av_dict_free(&settings);
+    ff().av_dict_set(&settings, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+  const int header = ff().avformat_write_header(muxer, &settings);
+  ff().av_dict_free(&settings);
   if (header < 0)
     return fail(common::translateMessage("animation", "動画の見出しを書けませんでした"), header);
   return true;
@@ -323,7 +319,7 @@ bool VideoWriter::openMuxer(const char* name, int fps) {
 bool VideoWriter::openFrame(QSize pictureSize, QSize frameSize, uint32_t background) {
   pictureSize_ = pictureSize;
   place_ = placeOf(pictureSize, frameSize);
-  packet_.reset(av_packet_alloc());
+  packet_.reset(ff().av_packet_alloc());
   frame_ = frameOf(frameSize);
   if (!packet_ || !frame_)
     return fail(common::translateMessage("animation", "1 枚の画面のためのメモリが足りません"));
@@ -341,13 +337,13 @@ bool VideoWriter::openScaler() {
   // resolution; an enlarged picture keeps sharper edges with bicubic.
   const int flags = place_.width() > pictureSize_.width() ? SWS_BICUBIC : SWS_AREA;
   // QImage's RGB32 is FFmpeg's RGB32: 0xAARRGGBB in the machine's byte order.
-  scaler_.reset(sws_getContext(pictureSize_.width(), pictureSize_.height(), AV_PIX_FMT_RGB32,
-                               place_.width(), place_.height(), AV_PIX_FMT_YUV420P, flags, nullptr,
-                               nullptr, nullptr));
-  const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+  scaler_.reset(ff().sws_getContext(pictureSize_.width(), pictureSize_.height(), AV_PIX_FMT_RGB32,
+                                    place_.width(), place_.height(), AV_PIX_FMT_YUV420P, flags,
+                                    nullptr, nullptr, nullptr));
+  const int* bt709 = ff().sws_getCoefficients(SWS_CS_ITU709);
   // Full-range RGB in, limited-range BT.709 out, as the stream says.
   if (!scaler_ ||
-      sws_setColorspaceDetails(scaler_.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16) < 0)
+      ff().sws_setColorspaceDetails(scaler_.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16) < 0)
     return fail(common::translateMessage("animation", "絵を動画用に変換できません"));
   return true;
 }
@@ -359,15 +355,15 @@ bool VideoWriter::convert(const QImage& given) {
       given.format() == QImage::Format_RGB32 ? given : given.convertToFormat(QImage::Format_RGB32);
   if (picture.isNull())
     return fail(common::translateMessage("animation", "1 枚の絵のためのメモリが足りません"));
-  if (const int code = av_frame_make_writable(frame_.get()); code < 0)
+  if (const int code = ff().av_frame_make_writable(frame_.get()); code < 0)
     return fail(common::translateMessage("animation", "1 枚の画面のためのメモリが足りません"),
                 code);
 
   const uint8_t* source[4] = {picture.constBits(), nullptr, nullptr, nullptr};
   const int sourceStride[4] = {static_cast<int>(picture.bytesPerLine()), 0, 0, 0};
   AVFrame& target = placed_ ? *placed_ : *frame_;
-  const int rows = sws_scale(scaler_.get(), source, sourceStride, 0, picture.height(), target.data,
-                             target.linesize);
+  const int rows = ff().sws_scale(scaler_.get(), source, sourceStride, 0, picture.height(),
+                                  target.data, target.linesize);
   if (rows != place_.height())
     return fail(common::translateMessage("animation", "絵を変換できませんでした"));
   if (placed_) {
@@ -376,26 +372,27 @@ bool VideoWriter::convert(const QImage& given) {
       uint8_t* corner = frame_->data[plane] +
                         ptrdiff_t{place_.y() >> shift} * frame_->linesize[plane] +
                         (place_.x() >> shift);
-      av_image_copy_plane(corner, frame_->linesize[plane], placed_->data[plane],
-                          placed_->linesize[plane], place_.width() >> shift,
-                          place_.height() >> shift);
+      ff().av_image_copy_plane(corner, frame_->linesize[plane], placed_->data[plane],
+                               placed_->linesize[plane], place_.width() >> shift,
+                               place_.height() >> shift);
     }
   }
   return true;
 }
 
 bool VideoWriter::encode(const AVFrame* frame) {
-  if (const int code = avcodec_send_frame(encoder_.get(), frame); code < 0)
+  if (const int code = ff().avcodec_send_frame(encoder_.get(), frame); code < 0)
     return fail(common::translateMessage("animation", "画面を符号化できませんでした"), code);
   for (;;) {
-    const int code = avcodec_receive_packet(encoder_.get(), packet_.get());
+    const int code = ff().avcodec_receive_packet(encoder_.get(), packet_.get());
     if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return true;
     if (code < 0)
       return fail(common::translateMessage("animation", "画面を符号化できませんでした"), code);
     if (packet_->duration == 0) packet_->duration = 1;
-    av_packet_rescale_ts(packet_.get(), encoder_->time_base, stream_->time_base);
+    ff().av_packet_rescale_ts(packet_.get(), encoder_->time_base, stream_->time_base);
     packet_->stream_index = stream_->index;
-    if (const int written = av_interleaved_write_frame(muxer_.get(), packet_.get()); written < 0)
+    if (const int written = ff().av_interleaved_write_frame(muxer_.get(), packet_.get());
+        written < 0)
       return fail(common::translateMessage("animation", "動画を書けませんでした"), written);
   }
 }
@@ -428,7 +425,7 @@ bool VideoWriter::finish() {
   if (next_ == 0)
     return fail(common::translateMessage("animation", "動画には少なくとも 1 枚の絵が要ります"));
   if (!encode(nullptr)) return false;
-  if (const int code = av_write_trailer(muxer_.get()); code < 0)
+  if (const int code = ff().av_write_trailer(muxer_.get()); code < 0)
     return fail(common::translateMessage("animation", "動画を書き終えられませんでした"), code);
   if (io_->error < 0)
     return fail(common::translateMessage("animation", "動画を書けませんでした"), io_->error);
@@ -442,6 +439,7 @@ bool VideoWriter::finish() {
 std::unique_ptr<FrameWriter> openVideo(const QString& path, AnimationFormat format,
                                        QSize pictureSize, QSize frameSize, int fps,
                                        uint32_t background, QString& error) {
+  if (!ffmpeg(&error)) return nullptr;
   quietLibraries();
   auto writer = std::make_unique<VideoWriter>(path);
   if (!writer->open(format, pictureSize, frameSize, fps, background)) {
@@ -453,6 +451,7 @@ std::unique_ptr<FrameWriter> openVideo(const QString& path, AnimationFormat form
 }
 
 bool canEncode(AnimationFormat format) {
+  if (!ffmpeg()) return false;
   quietLibraries();
   return encoderFor(format) != nullptr;
 }

@@ -79,6 +79,30 @@ class AldousBroder {
     if (done) m.finish();
   }
 
+  // Unwatched, the walk in a loop of its own: nothing shows the walker, so a step is a draw and a
+  // look at the room it leads to, until the last room is new. The cells, the draws and the counts
+  // of advance(); a walk takes some twenty steps a room.
+  int64_t rest(RoomMaze<R>& m) {
+    R& rooms = m.rooms;
+    // Shown steps before these left the walker's room red.
+    if (rooms.room(walker_) == Cell::Growing) rooms.setRoom(walker_, Cell::Open);
+    for (int64_t steps = 1;; ++steps) {
+      const Room here = walker_;
+      const int d = m.randomWay(here);
+      walker_ = rooms.neighbour(here, d);
+      ++walked_;
+      if (rooms.room(walker_) != Cell::Wall) continue;
+      rooms.setPassage(here, d, Cell::Open);
+      rooms.setRoom(walker_, Cell::Open);
+      openedAt_ = walked_;
+      if (++opened_ < rooms.count()) continue;
+      m.cursorTo(walker_);
+      m.say(4, 3, here, walker_, d);
+      m.finish();
+      return steps;
+    }
+  }
+
  private:
   using Room = typename R::Room;
 

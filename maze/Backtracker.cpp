@@ -3,6 +3,7 @@
 // room is entered once, from the room it was carved from, so the carved cells are a tree over all
 // rooms. The path still to be backed up along shows red. It lives in a list, not on the call
 // stack, so a large board cannot exhaust the stack.
+#include <cstdint>
 #include <vector>
 
 #include "maze/RoomMethod.h"
@@ -45,65 +46,70 @@ template <class R>
 class Backtracker {
  public:
   void begin(RoomMaze<R>& m) {
-    path_.push_back({m.startRoom(Cell::Growing)});
+    here_ = m.startRoom(Cell::Growing);
     carved_ = 1;
-    m.say(0, 0, path_.back().room);
+    m.say(0, 0, here_);
   }
 
   void advance(RoomMaze<R>& m) {
-    const Room here = path_.back().room;
-    const Exits ways = m.exits(here, Cell::Wall);
+    const Exits ways = m.exits(here_, Cell::Wall);
     if (ways.count > 0)
-      carve(m, here, ways.direction[static_cast<size_t>(m.draw(ways.count))]);
+      carve(m, ways.direction[static_cast<size_t>(m.draw(ways.count))]);
     else
       backUp(m);
   }
 
   Figures figures(const RoomMaze<R>& m) const {
-    return {static_cast<int64_t>(path_.size()), carved_, m.rooms.count() - carved_};
+    const auto path = done_ ? 0 : static_cast<int64_t>(back_.size()) + 1;
+    return {path, carved_, m.rooms.count() - carved_};
   }
 
  private:
   using Room = typename R::Room;
-  struct Step {
-    Room room;
-    int from = 0;  // the direction it was carved in from the room before it
-  };
 
-  void carve(RoomMaze<R>& m, Room from, int d) {
-    const Room to = m.rooms.neighbour(from, d);
+  void carve(RoomMaze<R>& m, int d) {
+    const Room from = here_;
+    here_ = m.rooms.neighbour(from, d);
     m.rooms.setPassage(from, d, Cell::Growing);
-    m.rooms.setRoom(to, Cell::Growing);
-    path_.push_back({to, d});
+    m.rooms.setRoom(here_, Cell::Growing);
+    back_.push_back(static_cast<uint8_t>(m.rooms.opposite(from, d)));
     ++carved_;
-    m.cursorTo(to);
-    m.sayShown(3, 1, from, to, d);
+    m.cursorTo(here_);
+    m.sayShown(3, 1, from, here_, d);
     backing_ = false;
   }
 
   void backUp(RoomMaze<R>& m) {
-    const Step left = path_.back();
-    path_.pop_back();
-    m.rooms.setRoom(left.room, Cell::Open);
-    if (path_.empty()) {
+    const Room left = here_;
+    m.rooms.setRoom(left, Cell::Open);
+    if (back_.empty()) {
+      done_ = true;
       m.finish();
-      m.say(5, 4, left.room);
+      m.say(5, 4, left);
       return;
     }
-    const Room back = path_.back().room;
-    m.rooms.setPassage(back, left.from, Cell::Open);
-    m.cursorTo(back);
+    const int way = back_.back();
+    back_.pop_back();
+    here_ = m.rooms.neighbour(left, way);
+    // The passage between the two rooms, named from either.
+    m.rooms.setPassage(left, way, Cell::Open);
+    m.cursorTo(here_);
     // The first step back from a dead end is the one worth finding again.
     if (backing_)
-      m.sayShown(4, 3, left.room, back, m.rooms.opposite(back, left.from));
+      m.sayShown(4, 3, left, here_, way);
     else
-      m.say(4, 2, left.room, back, m.rooms.opposite(back, left.from));
+      m.say(4, 2, left, here_, way);
     backing_ = true;
   }
 
-  std::vector<Step> path_;  // from the first room to the cursor
+  // The path from the first room to the cursor's, here_, as the way back from each of its rooms
+  // but the first to the one before: a byte a room, where the rooms themselves would take twelve,
+  // and the path of a 16383x16383 maze holds millions of them.
+  Room here_;
+  std::vector<uint8_t> back_;
   int64_t carved_ = 0;
   bool backing_ = false;  // the last step went back
+  bool done_ = false;
 };
 
 std::unique_ptr<Generator> makeBacktracker(Grid& grid, Random& random, const Layout& layout) {

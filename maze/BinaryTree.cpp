@@ -2,6 +2,7 @@
 // north or its west neighbour, at random where it has both; the top row can only open west, the
 // left column only north, and the top-left room opens nothing. Every other room is joined to
 // exactly one room before it in reading order, so the maze is a tree rooted at the top-left room.
+#include "maze/CellWriter.h"
 #include "maze/RoomMethod.h"
 #include "maze/Text.h"
 
@@ -63,6 +64,41 @@ class BinaryTree {
     }
     const int line = room.j == 0 || room.i == 0 ? 3 : 2;
     m.sayShown(line, room.j == 0 ? 2 : room.i == 0 ? 3 : 1, room, m.rooms.neighbour(room, d), d);
+  }
+
+  // Unwatched, the rooms left row by row, each opening its passage cell straight: the draws, the
+  // cells in their order and the counts of advance(), without the step around each room. The
+  // coin picks the cell by arithmetic rather than a branch: half the branches on a coin would be
+  // foreseen wrong, which costs more than the rest of the room.
+  int64_t rest(RoomMaze<SquareRooms>& m) {
+    Grid& grid = m.grid();
+    const int32_t cols = m.rooms.cols();
+    const int32_t rows = m.rooms.rows();
+    const auto up = static_cast<size_t>(grid.cols());
+    size_t back = 1;
+    const int64_t steps = withCells(grid, [&](auto cells) {
+      int64_t taken = 0;
+      int64_t north = north_;
+      for (int32_t j = last_.j, i = last_.i + 1; j < rows; ++j, i = 0) {
+        const Point first = m.rooms.cellOf({0, j});
+        const size_t row = grid.indexOf(first.x, first.y);
+        for (; i < cols; ++i, ++taken) {
+          const bool opensNorth = j > 0 && (i == 0 || m.draw(2) == 0);
+          back = 1 + (up - 1) * static_cast<size_t>(opensNorth);
+          cells.set(row + 2 * static_cast<size_t>(i) - back, Cell::Open);
+          north += opensNorth;
+        }
+      }
+      north_ = north;
+      return taken;
+    });
+    west_ = m.rooms.count() - 1 - north_;
+    last_ = {cols - 1, rows - 1};
+    const int d = back == up ? kUp : kLeft;
+    m.cursorTo(last_);
+    m.finish();
+    m.say(4, 4, last_, m.rooms.neighbour(last_, d), d);
+    return steps;
   }
 
   Figures figures(const RoomMaze<SquareRooms>& m) const {

@@ -1,10 +1,12 @@
 // Bar-toppling: pillars on every (even, even) cell inside a walled border; each step topples one
 // bar from one pillar, in reading order. Only the first pillar row may topple up, which is what
 // keeps the result free of loops and closed rooms.
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "maze/CellMethod.h"
+#include "maze/CellWriter.h"
 #include "maze/Directions.h"
 #include "maze/Text.h"
 
@@ -41,13 +43,16 @@ class Bou final : public CellMethod {
     if (!grid_.canHoldMaze()) return false;
     const int32_t cols = grid_.cols();
     const int32_t rows = grid_.rows();
-    std::vector<Cell> row(static_cast<size_t>(cols));
+    // Three kinds of row: the border's, a row of pillars, and one between them.
+    const auto width = static_cast<size_t>(cols);
+    const std::vector<Cell> edge(width, Cell::Wall);
+    std::vector<Cell> pillars(width, Cell::Open);
+    std::vector<Cell> between(width, Cell::Open);
+    for (const auto row : {&pillars, &between}) row->front() = row->back() = Cell::Wall;
+    for (size_t x = 2; x < width - 1; x += 2) pillars[x] = Cell::Wall;
     for (int32_t y = 0; y < rows; ++y) {
-      const bool edge = y == 0 || y == rows - 1;
-      for (int32_t x = 0; x < cols; ++x)
-        row[static_cast<size_t>(x)] =
-            edge || x == 0 || x == cols - 1 || (x % 2 == 0 && y % 2 == 0) ? Cell::Wall : Cell::Open;
-      grid_.setRow(y, row.data());
+      const bool border = y == 0 || y == rows - 1;
+      grid_.setRow(y, (border ? edge : y % 2 == 0 ? pillars : between).data());
     }
     cursor_ = {2, 2};
     pillars_ = int64_t{(cols - 3) / 2} * ((rows - 3) / 2);
@@ -59,29 +64,63 @@ class Bou final : public CellMethod {
 
   // The pillar the cursor stands on topples a bar; the cursor moves on to the next pillar.
   bool step() override {
-    // The gap below a pillar can only be filled by that pillar, so "down" always ends the draws.
     const Point pillar = cursor_;
-    int32_t d = 0;
-    for (;;) {
-      d = random_.next(4);
-      if (d == kUp && cursor_.y > 2) continue;
-      const Point bar = stepped(cursor_, d);
-      if (grid_.at(bar) != Cell::Open) continue;
-      grid_.set(bar, Cell::Wall);
-      break;
-    }
+    const int d = withCells(grid_, [&](auto cells) { return topple(cells, pillar); });
     ++toppled_;
     say(4, 1, pillar, stepped(pillar, d), d);
-    cursor_.x += 2;
-    if (cursor_.x <= grid_.cols() - 2) return false;
-    cursor_.x = 2;
-    cursor_.y += 2;
-    if (cursor_.y <= grid_.rows() - 2) return false;
+    if (!moveOn(cursor_)) return false;
     say(5, 2, pillar, stepped(pillar, d), d);
     return true;
   }
 
+  // The steps in a loop of their own, where the pillar lives in a local, saying only what the
+  // last one did.
+  int64_t finish() override {
+    return withCells(grid_, [&](auto cells) {
+      Point at = cursor_;
+      for (int64_t steps = 1;; ++steps) {
+        const Point pillar = at;
+        const int d = topple(cells, pillar);
+        if (!moveOn(at)) continue;
+        cursor_ = at;
+        toppled_ += steps;
+        say(5, 2, pillar, stepped(pillar, d), d);
+        return steps;
+      }
+    });
+  }
+
  private:
+  // Draws directions until one is free and topples the pillar's bar there: up only from the first
+  // pillar row, never onto a bar already down. Which of the four are free is read once, before
+  // the draws, which see the same cells; the gap below a pillar can only be filled by that
+  // pillar, so "down" always ends the draws.
+  template <class Cells>
+  int topple(const Cells& cells, Point pillar) {
+    const size_t at = grid_.indexOf(pillar.x, pillar.y);
+    const auto row = static_cast<size_t>(grid_.cols());
+    const std::array<size_t, 4> bars = {at - row, at + row, at - 1,
+                                        at + 1};  // up, down, left, right
+    unsigned free = 0;
+    for (size_t d = 0; d < bars.size(); ++d)
+      free |= static_cast<unsigned>(grid_.at(bars[d]) == Cell::Open) << d;
+    if (pillar.y > 2) free &= ~(1u << kUp);
+    int d = 0;
+    do d = random_.next(4);
+    while ((free >> d & 1u) == 0);
+    cells.set(bars[static_cast<size_t>(d)], Cell::Wall);
+    return d;
+  }
+
+  // The next pillar in reading order; true when there is none.
+  bool moveOn(Point& at) const {
+    at.x += 2;
+    if (at.x <= grid_.cols() - 2) return false;
+    at.x = 2;
+    at.y += 2;
+    return at.y > grid_.rows() - 2;
+  }
+
   int64_t pillars_ = 0;
   int64_t toppled_ = 0;
 };

@@ -33,6 +33,11 @@ class DisjointSets {
     parent_[x] = root;
     --parent_[root];
   }
+  // The same where join says so, else nothing; without a branch, for sets laid out at random.
+  void attachIf(bool join, int32_t x, int32_t root) {
+    parent_[x] = join ? root : parent_[x];
+    parent_[join ? root : x] -= join;
+  }
 
  private:
   std::vector<int32_t> parent_;

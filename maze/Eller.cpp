@@ -5,6 +5,7 @@
 // sets, so no loop forms, and no set is left behind; the last row joins every set still apart.
 #include <vector>
 
+#include "maze/CellWriter.h"
 #include "maze/DisjointSets.h"
 #include "maze/RoomMethod.h"
 #include "maze/Text.h"
@@ -70,6 +71,45 @@ class Eller {
     joinStep(m);
   }
 
+  // Unwatched, the rows left at once, their cells written straight: the draws, the cells in their
+  // order, the sets and the counts of advance(), without the step around each room. A step is a
+  // room joined or one opened downwards, as there.
+  int64_t rest(RoomMaze<SquareRooms>& m) {
+    Grid& grid = m.grid();
+    const int32_t cols = m.rooms.cols();
+    const auto down = static_cast<size_t>(grid.cols());
+    return withCells(grid, [&](auto cells) {
+      int64_t steps = 0;
+      while (!finished_) {
+        const Point first = m.rooms.cellOf({0, j_});
+        const size_t row = grid.indexOf(first.x, first.y);
+        if (down_) {
+          bool forced = false;
+          for (int32_t i = i_; i < cols; ++i) {
+            if (!opensDown(m, i, forced)) continue;
+            const size_t at = row + 2 * static_cast<size_t>(i);
+            cells.set(at + down, Cell::Open);
+            cells.set(at + 2 * down, Cell::Open);
+            ++steps;
+          }
+          beginRow(m.rooms);
+          continue;
+        }
+        const bool last = j_ == m.rooms.rows() - 1;
+        bool apart = false;
+        for (int32_t i = i_; i < cols; ++i, ++steps) {
+          const size_t at = row + 2 * static_cast<size_t>(i);
+          cells.ensure(at, Cell::Open);
+          if (i > 0 && joinsWest(m, i, last, apart)) cells.set(at - 1, Cell::Open);
+        }
+        i_ = cols;
+        m.cursorTo({cols - 1, j_});
+        endRow(m);
+      }
+      return steps;
+    });
+  }
+
  private:
   void beginDown(const SquareRooms& rooms) {
     const auto cols = static_cast<size_t>(rooms.cols());
@@ -85,12 +125,12 @@ class Eller {
   void beginRow(const SquareRooms& rooms) {
     sets_.reset(rooms.cols());
     setsInRow_ = rooms.cols();
+    // Which rooms were opened from above is a coin to the processor.
     for (int32_t c = 0; c < rooms.cols(); ++c) {
       const int32_t first = below_[static_cast<size_t>(c)];
-      if (first >= 0 && first != c) {
-        sets_.attach(c, first);
-        --setsInRow_;
-      }
+      const bool carried = first >= 0 && first != c;
+      sets_.attachIf(carried, c, first);
+      setsInRow_ -= carried;
     }
     i_ = 0;
     ++j_;
@@ -105,15 +145,9 @@ class Eller {
     m.cursorTo({i_, j_});
     if (rooms.room({i_, j_}) != Cell::Open) rooms.setRoom({i_, j_}, Cell::Open);
     if (i_ > 0) {
-      const int32_t west = sets_.find(i_ - 1);
-      const int32_t here = sets_.find(i_);
-      const bool apart = west != here;
-      const bool joined = apart && (last || m.draw(2) == 0);
-      if (joined) {
-        sets_.uniteRoots(west, here);
-        rooms.setPassage({i_, j_}, kLeft, Cell::Open);
-        --setsInRow_;
-      }
+      bool apart = false;
+      const bool joined = joinsWest(m, i_, last, apart);
+      if (joined) rooms.setPassage({i_, j_}, kLeft, Cell::Open);
       // The last row's joins are forced, and marked.
       if (joined && last)
         m.say(3, 5, {i_, j_}, {i_ - 1, j_}, kLeft);
@@ -123,28 +157,17 @@ class Eller {
       m.sayShown(2, 1, {i_, j_});
     }
     if (++i_ < rooms.cols()) return;
-    if (last) {
-      m.finish();
-      finished_ = true;
-      m.say(6, 8, {i_ - 1, j_});
-    } else {
-      beginDown(rooms);
-    }
+    endRow(m);
   }
 
-  // Decides rooms from the cursor's column on until one opens downwards. A set's last room opens
-  // when none of the set has.
+  // Decides rooms from the cursor's column on until one opens downwards.
   bool carveStep(RoomMaze<SquareRooms>& m) {
     for (; i_ < m.rooms.cols(); ++i_) {
-      const auto set = static_cast<size_t>(sets_.find(i_));
-      const bool forced = --undecided_[set] == 0 && carried_[set] < 0;
-      if (!forced && m.draw(2) != 0) continue;
-      if (carried_[set] < 0) carried_[set] = i_;
-      below_[static_cast<size_t>(i_)] = carried_[set];
+      bool forced = false;
+      if (!opensDown(m, i_, forced)) continue;
       m.cursorTo({i_, j_});
       m.rooms.setPassage({i_, j_}, kDown, Cell::Open);
       m.rooms.setRoom({i_, j_ + 1}, Cell::Open);
-      ++downInRow_;
       if (forced)
         m.say(4, 7, {i_, j_}, {i_, j_ + 1}, kDown);
       else
@@ -153,6 +176,45 @@ class Eller {
       return true;
     }
     return false;
+  }
+
+  // Whether the room in column i joins its west neighbour: when they are of different sets
+  // (apart), always on the last row, else on a coin. Joined, their sets are one. The column is
+  // handed in, not read from i_: rest() keeps it in a register, which a member stored through
+  // every write of an int could not be.
+  bool joinsWest(RoomMaze<SquareRooms>& m, int32_t i, bool last, bool& apart) {
+    const int32_t west = sets_.find(i - 1);
+    const int32_t here = sets_.find(i);
+    apart = west != here;
+    const bool joined = apart && (last || m.draw(2) == 0);
+    if (joined) {
+      sets_.uniteRoots(west, here);
+      --setsInRow_;
+    }
+    return joined;
+  }
+
+  // Whether the room in column i opens downwards: on a coin, or without one (forced) as its set's
+  // last room when none of the set has. A set's first opening carries it down.
+  bool opensDown(RoomMaze<SquareRooms>& m, int32_t i, bool& forced) {
+    const auto set = static_cast<size_t>(sets_.find(i));
+    forced = --undecided_[set] == 0 && carried_[set] < 0;
+    if (!forced && m.draw(2) != 0) return false;
+    if (carried_[set] < 0) carried_[set] = i;
+    below_[static_cast<size_t>(i)] = carried_[set];
+    ++downInRow_;
+    return true;
+  }
+
+  // The row's rooms all joined or not: the maze is done on the last row, else the row opens down.
+  void endRow(RoomMaze<SquareRooms>& m) {
+    if (j_ == m.rooms.rows() - 1) {
+      m.finish();
+      finished_ = true;
+      m.say(6, 8, {i_ - 1, j_});
+    } else {
+      beginDown(m.rooms);
+    }
   }
 
   int32_t i_ = 0;

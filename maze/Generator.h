@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "maze/Cell.h"
 #include "maze/Explain.h"
 
@@ -22,6 +24,16 @@ class Generator : public Noted {
   virtual bool start() = 0;
   // One unit of work; true once the maze is finished.
   virtual bool step() = 0;
+  // Every step left at once, unshown, the last included; how many. The same writes and draws as
+  // those steps one by one: a method may take them in a loop of its own without the call and the
+  // bookkeeping around each step, which on 4095x4095 cost more than the steps of the simplest
+  // methods themselves.
+  virtual int64_t finish() {
+    setShown(false);
+    int64_t steps = 1;
+    while (!step()) ++steps;
+    return steps;
+  }
   // The cell the method works from, for the window to outline. Read after every step, so it is
   // a plain field rather than one more call.
   Point cursor() const { return cursor_; }

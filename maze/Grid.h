@@ -82,6 +82,9 @@ class Grid {
     const Point p = pointOf(index);
     notify(p.x, p.y, index, before, value);
   }
+  // The cells to write straight while nobody watches them, for a method's loop of its own
+  // (CellWriter); nullptr while an observer does, and every write must be told.
+  Cell* unwatchedCells() { return observers_.empty() ? cells_.get() : nullptr; }
   // Row y as set() would write its cells one by one; a single copy when nobody watches.
   void setRow(int32_t y, const Cell* values);
   // A start pattern: the outermost ring of cells one value, everything inside it the other.

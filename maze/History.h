@@ -32,6 +32,7 @@ class History {
     uint32_t index;
     Cell before;
     Cell after;
+    bool operator==(const Write&) const = default;
   };
 
   // Forgets the run and gives its memory back.

@@ -8,6 +8,7 @@
 // room at the pointer always has a visited room above it, so a hunt there ends at once; only in
 // the top row can it take whole rows.
 #include <algorithm>
+#include <type_traits>
 
 #include "maze/RoomMethod.h"
 #include "maze/Text.h"
@@ -99,11 +100,10 @@ class HuntAndKill {
     const R& rooms = m.rooms;
     const int32_t first = row_ == rooms.rowOf(done_) ? done_ : rooms.rowStart(row_);
     const int32_t end = std::min(rooms.rowStart(row_ + 1), rooms.count());
-    for (int32_t index = first; index < end; ++index) {
+    const int32_t index = firstBeside(rooms, first, end);
+    if (index < end) {
       const Room room = rooms.roomAt(index);
-      if (rooms.room(room) == Cell::Open) continue;
       const Exits ways = m.exits(room, Cell::Open);
-      if (ways.count == 0) continue;
       hunting_ = false;
       const int d = ways.direction[static_cast<size_t>(m.draw(ways.count))];
       const Room from = rooms.neighbour(room, d);
@@ -115,6 +115,31 @@ class HuntAndKill {
     m.cursorTo(rooms.roomAt(first));
     m.sayShown(3, 2, rooms.roomAt(first));
     ++row_;
+  }
+
+  // The first room of one row, from first to end, that is not yet visited and has a visited
+  // neighbour; end where there is none. Most rooms a hunt reads are visited or not yet beside the
+  // maze, and a hunt reads whole rows, a few hundred thousand of them on 4095x4095: room after
+  // room by next(), as finding a room from its number costs a division, and on the square board
+  // straight from the cells of the row and the rows above and below.
+  static int32_t firstBeside(const R& rooms, int32_t first, int32_t end) {
+    Room room = rooms.roomAt(first);
+    if constexpr (std::is_same_v<R, SquareRooms>) {
+      const Cell* cell = rooms.cellAt(room);
+      const ptrdiff_t down = 2 * rooms.rowOfCells();
+      const bool above = room.j > 0;
+      const bool below = room.j + 1 < rooms.rows();
+      for (int32_t index = first, i = room.i; index < end; ++index, ++i, cell += 2) {
+        if (*cell == Cell::Open) continue;
+        if ((i > 0 && cell[-2] == Cell::Open) || (i + 1 < rooms.cols() && cell[2] == Cell::Open) ||
+            (above && cell[-down] == Cell::Open) || (below && cell[down] == Cell::Open))
+          return index;
+      }
+      return end;
+    }
+    for (int32_t index = first; index < end; ++index, room = rooms.next(room))
+      if (rooms.room(room) != Cell::Open && touches(rooms, room, Cell::Open)) return index;
+    return end;
   }
 
   Room walker_;

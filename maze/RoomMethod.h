@@ -144,6 +144,26 @@ class RoomGenerator final : public Generator {
     return maze_.done();
   }
 
+  // The steps in a loop here, the method's advance inlined into it; a method that can take the
+  // rest of its work in a tighter loop of its own, with the same writes and draws, says how many
+  // steps that was (rest).
+  [[gnu::flatten]] int64_t finish() override {
+    setShown(false);
+    maze_.setShown(false);
+    int64_t steps = 0;
+    if constexpr (requires { method_.rest(maze_); }) {
+      steps = method_.rest(maze_);
+    } else {
+      do {
+        note_.saying = -1;
+        method_.advance(maze_);
+        ++steps;
+      } while (!maze_.done());
+    }
+    cursor_ = maze_.cursor();
+    return steps;
+  }
+
  private:
   RoomMaze<R> maze_;
   StartPattern pattern_;

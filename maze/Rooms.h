@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -71,14 +72,29 @@ struct Exits {
   int count = 0;
 };
 
+// Counted without a branch on the cell: to the processor whether a neighbour reads the value is
+// a coin, and a walk asks it of every neighbour of every room it stands in.
 template <Arrangement R>
 Exits exitsOf(const R& rooms, typename R::Room from, Cell value) {
   Exits exits;
   for (int d = 0; d < rooms.directions(); ++d) {
     const typename R::Room to = rooms.neighbour(from, d);
-    if (rooms.exists(to) && rooms.room(to) == value) exits.direction[exits.count++] = d;
+    if (!rooms.exists(to)) continue;
+    exits.direction[static_cast<size_t>(exits.count)] = d;
+    exits.count += rooms.room(to) == value;
   }
   return exits;
+}
+
+// Whether a neighbour of the room reads the value: whether exitsOf() would find any, without
+// making the list.
+template <Arrangement R>
+bool touches(const R& rooms, typename R::Room from, Cell value) {
+  for (int d = 0; d < rooms.directions(); ++d) {
+    const typename R::Room to = rooms.neighbour(from, d);
+    if (rooms.exists(to) && rooms.room(to) == value) return true;
+  }
+  return false;
 }
 
 // The directions from a room towards every neighbour it has.
@@ -162,11 +178,16 @@ class SquareRooms {
   // corners between rooms are wall in every pattern.
   void fill(StartPattern pattern);
 
+  // A room's cell among all the cells, for a loop that reads many rooms straight; the room of the
+  // next row's is two rows of cells on.
+  const Cell* cellAt(Room r) const { return &cells_[indexOf(cellOf(r))]; }
+  ptrdiff_t rowOfCells() const { return stride_; }
+
  private:
-  Cell at(Point p) const {
-    return cells_[static_cast<size_t>(p.x) +
-                  static_cast<size_t>(p.y) * static_cast<size_t>(stride_)];
+  size_t indexOf(Point p) const {
+    return static_cast<size_t>(p.x) + static_cast<size_t>(p.y) * static_cast<size_t>(stride_);
   }
+  Cell at(Point p) const { return cells_[indexOf(p)]; }
 
   const Cell* cells_;
   Grid* writable_ = nullptr;
@@ -186,6 +207,7 @@ class SquareCells {
 
   explicit SquareCells(Grid& grid) : grid_(&grid) {}
   SquareCells(Grid& grid, const Layout& /*layout*/) : grid_(&grid) {}
+  const Grid& grid() const { return *grid_; }
   Room roomOf(Point cell) const { return cell; }
 
   int32_t count() const { return static_cast<int32_t>(grid_->size()); }

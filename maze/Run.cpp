@@ -118,8 +118,15 @@ bool Run::advance() {
 }
 
 void Run::generate(bool recorded) {
+  // An unanimated run that nobody records takes the method's every step within this one: a
+  // wall-extending run takes fifty million of them on 4095x4095.
+  if (!animated_ && !recorded) {
+    calls_ += generator_->finish() - 1;
+    finishGeneration();
+    return;
+  }
   generator_->setShown(animated_);
-  bool done = generator_->step();
+  const bool done = generator_->step();
   if (recorded) {
     // The step being made shows as index calls_ once it is taken.
     const int8_t saying = generator_->note().saying;
@@ -127,14 +134,6 @@ void Run::generate(bool recorded) {
         static_cast<size_t>(saying) < method_->explanation->sayings.size() &&
         method_->explanation->sayings[static_cast<size_t>(saying)].mark)
       marks_.push_back({calls_, saying});
-  }
-  // An unanimated run that nobody records goes on with its steps here, without the bookkeeping
-  // around each one: wall-extending takes fifty million of them on 4095x4095.
-  if (!animated_ && !recorded) {
-    while (!done) {
-      ++calls_;
-      done = generator_->step();
-    }
   }
   if (done)
     finishGeneration();

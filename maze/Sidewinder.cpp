@@ -2,6 +2,7 @@
 // from its first room, and at random (always at the row's end) closes by opening north from one
 // random room of the run. Each run is one path joined to the rows above exactly once, so the maze
 // is connected and free of loops.
+#include "maze/CellWriter.h"
 #include "maze/RoomMethod.h"
 #include "maze/Text.h"
 
@@ -63,6 +64,51 @@ class Sidewinder {
     i_ = 0;
     runStart_ = 0;
     if (++j_ == m.rooms.rows()) m.finish();
+  }
+
+  // Unwatched, the rooms left a row at a time, their cells written straight: the draws, the cells
+  // in their order and the counts of advance(), without the step around each room. The loop keeps
+  // its place in locals: a cell is a byte, and a store of one may change any member, which would
+  // then be read again for every room.
+  int64_t rest(RoomMaze<SquareRooms>& m) {
+    Grid& grid = m.grid();
+    const int32_t cols = m.rooms.cols();
+    const int32_t rows = m.rooms.rows();
+    const auto up = static_cast<size_t>(grid.cols());
+    int32_t north = 0;
+    const int64_t steps = withCells(grid, [&](auto cells) {
+      int64_t taken = 0;
+      int32_t i = i_;
+      int32_t run = runStart_;
+      int64_t closed = closed_;
+      for (int32_t j = j_; j < rows; ++j, i = 0, run = 0) {
+        const Point first = m.rooms.cellOf({0, j});
+        const size_t row = grid.indexOf(first.x, first.y);
+        for (; i < cols; ++i, ++taken) {
+          const size_t at = row + 2 * static_cast<size_t>(i);
+          cells.set(at, Cell::Open);
+          if (j == 0) {
+            if (i > 0) cells.set(at - 1, Cell::Open);
+          } else if (i + 1 < cols && m.draw(2) == 0) {
+            cells.set(at + 1, Cell::Open);
+          } else {
+            north = run + m.draw(i - run + 1);
+            cells.set(row + 2 * static_cast<size_t>(north) - up, Cell::Open);
+            run = i + 1;
+            ++closed;
+          }
+        }
+      }
+      closed_ = closed;
+      return taken;
+    });
+    i_ = 0;
+    j_ = rows;
+    runStart_ = 0;
+    m.cursorTo({cols - 1, rows - 1});
+    m.finish();
+    m.say(5, 5, {north, rows - 1}, {north, rows - 2}, kUp);
+    return steps;
   }
 
   // The run is the top row's corridor so far, or the rooms of this row since the last closing.

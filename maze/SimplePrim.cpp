@@ -49,7 +49,7 @@ class SimplePrim {
 
   void advance(RoomMaze<R>& m) {
     const auto pick = static_cast<size_t>(m.draw(static_cast<int32_t>(frontier_.size())));
-    const Room room = m.rooms.roomAt(frontier_[pick]);
+    const Room room = frontier_[pick];
     frontier_[pick] = frontier_.back();
     frontier_.pop_back();
     const Exits tree = m.exits(room, Cell::Open);
@@ -82,11 +82,13 @@ class SimplePrim {
       const Room next = m.rooms.neighbour(room, d);
       if (!m.rooms.exists(next) || m.rooms.room(next) != Cell::Wall) continue;
       m.rooms.setRoom(next, Cell::Growing);
-      frontier_.push_back(m.rooms.index(next));
+      frontier_.push_back(next);
     }
   }
 
-  std::vector<int32_t> frontier_;  // rooms by index, in no particular order
+  // Rooms in no particular order, as rooms rather than their numbers: a room from its number costs
+  // a division, and every step takes one.
+  std::vector<Room> frontier_;
   int64_t joined_ = 0;
 };
 

@@ -36,6 +36,22 @@ TEST_P(UnwatchedTest, SameMazeAndStepsAsAWatchedRun) {
       runOut(*stepped);
       EXPECT_EQ(stepped->calls(), watched->run.calls());
       EXPECT_EQ(cells(stepped->grid()), cells(watched->run.grid()));
+      // What the explanation says of the finished method: its last step and its figures.
+      EXPECT_EQ(fast->note(), stepped->note());
+      EXPECT_EQ(fast->figures(), stepped->figures());
+
+      // Shown for a while, then the rest at once: the method goes on from where it stands.
+      for (const int64_t shown : {int64_t{2}, watched->run.calls() / 2}) {
+        auto half = bareRun(g.cols, g.rows);
+        half->start(method, number);
+        for (int64_t k = 1; k < shown && half->phase() == maze::Phase::Generating; ++k)
+          half->step();
+        half->setAnimated(false);
+        half->end();
+        EXPECT_EQ(half->calls(), watched->run.calls()) << "shown for " << shown;
+        EXPECT_EQ(cells(half->grid()), cells(watched->run.grid())) << "shown for " << shown;
+        EXPECT_EQ(half->figures(), stepped->figures()) << "shown for " << shown;
+      }
     }
   }
 }
