@@ -39,7 +39,7 @@ class Ana final : public CellMethod {
   using CellMethod::CellMethod;
 
   bool start() override {
-    if (!layLattice(Cell::Open, Cell::Wall, Cell::Open, true)) return false;
+    if (!layLattice(Cell::Open, Cell::Wall, Cell::Open, Lattice::Keeps::Frontier)) return false;
     say(0, 0, cursor_);
     return true;
   }
@@ -73,14 +73,14 @@ class Ana final : public CellMethod {
  private:
   // The cursor is always a lattice cell where the lattice keeps the frontier.
   bool boxedIn() const {
-    if (lattice_->keepsFrontier()) return !lattice_->onFrontier(cursor_);
+    if (frontier()) return !lattice_->onFrontier(cursor_);
     for (int d = 0; d < 4; ++d)
       if (!lattice_->readsOpen(stepped(cursor_, d, 2))) return false;
     return true;
   }
 
   void jump() {
-    if (lattice_->keepsFrontier()) {
+    if (frontier()) {
       cursor_ = lattice_->randomFrontierCell(random_, jumps_);
       return;
     }
@@ -89,6 +89,8 @@ class Ana final : public CellMethod {
       ++jumps_;
     } while (boxedIn());
   }
+
+  bool frontier() const { return lattice_->keeps() == Lattice::Keeps::Frontier; }
 
   int64_t jumps_ = 0;
 };

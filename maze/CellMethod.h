@@ -18,13 +18,13 @@ class CellMethod : public Generator {
   CellMethod(Grid& grid, Random& random) : grid_(grid), random_(random) {}
 
  protected:
-  // The ring and the inside of the start pattern, then the lattice kept from there on (with the
-  // frontier, if asked and it can) and the cursor on a random lattice cell, written as first;
-  // false, with nothing written, where the grid cannot hold a maze.
-  bool layLattice(Cell ring, Cell inside, Cell first, bool frontier = false) {
+  // The ring and the inside of the start pattern, then the lattice kept from there on and the
+  // cursor on a random lattice cell, written as first; false, with nothing written, where the
+  // grid cannot hold a maze.
+  bool layLattice(Cell ring, Cell inside, Cell first, Lattice::Keeps keeps) {
     if (!grid_.canHoldMaze()) return false;
     grid_.fillRing(ring, inside);
-    lattice_.emplace(grid_, frontier);
+    lattice_.emplace(grid_, keeps);
     cursor_ = lattice_->randomCell(random_);
     grid_.set(cursor_, first);
     return true;

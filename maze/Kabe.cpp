@@ -45,7 +45,7 @@ class Kabe final : public CellMethod {
   using CellMethod::CellMethod;
 
   bool start() override {
-    if (!layLattice(Cell::Wall, Cell::Open, Cell::Growing)) return false;
+    if (!layLattice(Cell::Wall, Cell::Open, Cell::Growing, Lattice::Keeps::Open)) return false;
     wall_.push_back(cursor_);
     say(0, 0, cursor_);
     return true;
