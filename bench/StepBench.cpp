@@ -110,20 +110,24 @@ class StepReporter : public benchmark::ConsoleReporter {
       const Run* b = find(std::string("Steps/") + id + "/" + large);
       if (!a || !b) continue;
       const double ns[2] = {counter(*a, "ns_per_step"), counter(*b, "ns_per_step")};
-      std::printf("  %-7s %8.1f ns  %8.1f ns  %5.2fx; %.2f and %.2f steps a cell; peak %.3f B a cell\n",
-                  id, ns[0], ns[1], ns[1] / ns[0], counter(*a, "steps_per_cell"),
-                  counter(*b, "steps_per_cell"), counter(*b, "peak_B_per_cell"));
+      std::printf(
+          "  %-7s %8.1f ns  %8.1f ns  %5.2fx; %.2f and %.2f steps a cell; peak %.3f B a cell\n", id,
+          ns[0], ns[1], ns[1] / ns[0], counter(*a, "steps_per_cell"), counter(*b, "steps_per_cell"),
+          counter(*b, "peak_B_per_cell"));
       const double jumps[2] = {counter(*a, "jumps_per_step"), counter(*b, "jumps_per_step")};
       if (jumps[0] > 0)
-        std::printf("          jumps a step %.1f and %.1f (%.2fx): %.1f and %.1f ns a step and "
-                    "its jumps (%.2fx)\n",
-                    jumps[0], jumps[1], jumps[1] / jumps[0], ns[0] / (1 + jumps[0]),
-                    ns[1] / (1 + jumps[1]), ns[1] / (1 + jumps[1]) / (ns[0] / (1 + jumps[0])));
+        std::printf(
+            "          jumps a step %.1f and %.1f (%.2fx): %.1f and %.1f ns a step and "
+            "its jumps (%.2fx)\n",
+            jumps[0], jumps[1], jumps[1] / jumps[0], ns[0] / (1 + jumps[0]), ns[1] / (1 + jumps[1]),
+            ns[1] / (1 + jumps[1]) / (ns[0] / (1 + jumps[0])));
     }
   }
 
  private:
-  static std::string name(int32_t size) { return std::to_string(size) + "x" + std::to_string(size); }
+  static std::string name(int32_t size) {
+    return std::to_string(size) + "x" + std::to_string(size);
+  }
   const Run* find(const std::string& name) const {
     const auto it = runs_.find(name);
     return it == runs_.end() ? nullptr : &it->second;

@@ -11,22 +11,25 @@ namespace maze {
 // The lattice of hole-digging and wall-extending: the cells at even columns and rows from 2 to
 // the grid's size less 3, where their diggers and walls stand. It keeps, for every write whoever
 // makes it, which lattice cells read open, as bits, and how many do, so a step asks a count
-// instead of scanning the board; and, for the method it serves, a second bit of each cell:
+// instead of scanning the board.
 //
-// - Hole-digging's frontier: the open cells with a lattice cell two cells away that does not read
-//   open. Its restarts draw cells until one is on the frontier, on a 16383x16383 grid thirty draws
-//   a step, each at a random place; one bit then says what four reads three rows apart did. So
-//   that those draws do not wait on memory, each word of 64 cells also has two bits of summary:
-//   whether its cells are all alike (none open, or all open and none on the frontier), and which.
-//   Nearly every word is, once a run is under way, and the summary of a 16383x16383 grid's lattice
-//   is 256 KiB, which stays in the processor's own cache where the bits (16 MiB) would not. The
-//   frontier takes the cells beyond the lattice as dug, which they are on an odd grid: there they
-//   are hole-digging's open ring. On an even grid the column or row beyond the lattice's last is
-//   one the digger may dig, so the frontier is not kept and hole-digging asks the cells.
+// Asked to, it also keeps hole-digging's frontier: the open cells with a lattice cell two cells
+// away that does not read open. Hole-digging's restarts draw cells until one is on the frontier,
+// on a 16383x16383 grid thirty draws a step, each at a random place; one bit then says what four
+// reads three rows apart did, and the draws run without a branch the processor cannot foresee
+// until the one that ends them. So that they do not wait on memory either, each word of 64 cells
+// has two bits of summary: whether its cells are all alike (none open, or all open and none on
+// the frontier), and which. Nearly every word is, once a run is under way, and the summary of a
+// 16383x16383 grid's lattice is 256 KiB, which stays in the processor's own cache where the bits
+// (16 MiB) would not. The frontier takes the cells beyond the lattice as dug, which they are on an
+// odd grid: there they are hole-digging's open ring. On an even grid the column or row beyond the
+// lattice's last is one the digger may dig, so there the frontier is not kept and hole-digging
+// asks the cells. Wall-extending keeps the open cells alone: a summary costs its many writes more
+// than it saves its few restarts.
 //
-// The two bits of 64 cells are two words side by side, in one cache line; bits go by lattice row,
-// each row starting a word, so that the neighbours across a word's edge are in the words beside
-// it.
+// Bits go by lattice row, each row starting a word, so that the neighbours across a word's edge
+// are in the words beside it; with the frontier, its word of 64 cells follows their open word, in
+// the same cache line.
 class Lattice final : public GridObserver {
  public:
   enum class Keeps : uint8_t { Open, Frontier };
@@ -102,7 +105,9 @@ class Lattice final : public GridObserver {
     return static_cast<size_t>((static_cast<uint32_t>(p.y) >> 1) - 1) * rowWords_ +
            ((static_cast<uint32_t>(p.x) >> 1) - 1) / 64;
   }
-  static int bitOf(Point p) { return static_cast<int>(((static_cast<uint32_t>(p.x) >> 1) - 1) % 64); }
+  static int bitOf(Point p) {
+    return static_cast<int>(((static_cast<uint32_t>(p.x) >> 1) - 1) % 64);
+  }
   size_t pairOf(Point p) const { return wordOf(p) << planeShift_; }
   bool bit(Point p, int plane) const { return (words_[pairOf(p) + plane] >> bitOf(p)) & 1; }
   // By lattice row and word: the open word, the second plane's beside it.

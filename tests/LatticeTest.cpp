@@ -122,7 +122,8 @@ TEST(LatticeTest, FrontierRestartDrawsWhatTheLiteralRestartDraws) {
         const Point q = lattice.randomFrontierCell(kept, keptJumps);
         ASSERT_EQ(q, p) << "seed " << seed;
         ASSERT_EQ(keptJumps, 100 + literalJumps) << "seed " << seed;
-        ASSERT_EQ(kept.next(1 << 30), literal.next(1 << 30)) << "the same draws taken, seed " << seed;
+        ASSERT_EQ(kept.next(1 << 30), literal.next(1 << 30))
+            << "the same draws taken, seed " << seed;
       }
     }
   }
