@@ -14,12 +14,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "bench/Main.h"
+#include "bench/PeakMemory.h"
 #include "maze/Grid.h"
 #include "maze/Layout.h"
 #include "maze/Method.h"
@@ -35,16 +35,6 @@ double processSeconds() {
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-
-// Peak resident memory since the last reset, in bytes.
-double peakResident() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) * 1024;
-  return 0;
-}
-
-void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void steps(benchmark::State& state, const maze::Method* method, int32_t size) {
   const double cells = static_cast<double>(size) * size;
