@@ -75,8 +75,8 @@ void Lattice::refreshFrontier(int32_t j, int32_t w) {
   const uint64_t down = openWordOr(j + 1, w, kAll);
   const uint64_t west = (open << 1) | (openWordOr(j, w - 1, kAll) >> 63);
   const uint64_t east = (open >> 1) | (openWordOr(j, w + 1, kAll) << 63);
-  const int32_t cells = cols_ - 64 * w;                  // the row's cells in this word
-  const uint64_t past = cells < 64 ? kAll << cells : 0;  // and the bits after them
+  const int32_t inWord = cols_ - 64 * w;                   // the row's cells in this word
+  const uint64_t past = inWord < 64 ? kAll << inWord : 0;  // and the bits after them
   const uint64_t frontier = open & ~(up & down & west & east) & ~past;
   wordsAt(j, w)[1] = frontier;
 
