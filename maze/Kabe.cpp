@@ -100,13 +100,13 @@ class Kabe final : public CellMethod {
   }
 
   // On a grid far larger than the processor's caches the rows around a wall's tip are seldom in
-  // cache, and every step reads and writes up to two rows above or below it, three rows a step
-  // apart in memory: the cells themselves make a wall-extending step on a 16383x16383 grid wait
-  // for memory most of its time. So the rows within six of the tip are asked for ahead: all of
-  // them when a wall begins, and as it grows the two that come within reach on either side, a
-  // step or two before it could touch them. On a grid that fits in cache the prefetches would
-  // only cost. Inlined by force: a function of prefetches alone is taken for one without effects,
-  // and its calls dropped.
+  // cache, and every step reads and writes up to two rows above or below it, each a whole row of
+  // cells away in memory: on a 16383x16383 grid a step waited for them most of its time. Bits of
+  // the lattice would not help, as the cells are written anyway. So the rows within six of the tip
+  // are asked for ahead: all of them when a wall begins, and as it grows the two that come within
+  // reach on either side, a step or two before it could touch them. On a grid that fits in cache
+  // the prefetches would only cost. Inlined by force: a function of prefetches alone is taken for
+  // one without effects, and its calls dropped.
   [[gnu::always_inline]] void prefetchRows(Point tip, int32_t from, int32_t to) const {
     if (!prefetch_) return;
     const Cell* const column = grid_.data() + tip.x;

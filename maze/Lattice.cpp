@@ -16,20 +16,15 @@ Lattice::Lattice(Grid& grid, Keeps keeps)
       keeps_(keeps == Keeps::Frontier && (grid.cols() % 2 == 0 || grid.rows() % 2 == 0)
                  ? Keeps::Open
                  : keeps),
-      planes_(keeps_ == Keeps::Open ? 1 : 2),
-      planeShift_(planes_ - 1) {
+      planeShift_(keeps_ == Keeps::Frontier ? 1 : 0) {
   const size_t words = rows_ > 0 ? static_cast<size_t>(rows_) * rowWords_ : 0;
-  words_.assign(words * planes_, 0);
+  words_.assign(words << planeShift_, 0);
   for (int32_t j = 0; j < rows_; ++j) {
-    for (int32_t i = 0; i < cols_; ++i) {
-      const Cell cell = grid_.at(2 + 2 * i, 2 + 2 * j);
-      uint64_t* const pair = wordsAt(j, i / 64);
-      const uint64_t mask = uint64_t{1} << (i % 64);
-      if (cell == Cell::Open) {
-        pair[0] |= mask;
+    for (int32_t i = 0; i < cols_; ++i)
+      if (grid_.at(2 + 2 * i, 2 + 2 * j) == Cell::Open) {
+        wordsAt(j, i / 64)[0] |= uint64_t{1} << (i % 64);
         ++open_;
       }
-    }
     if (cols_ % 64 != 0) wordsAt(j, rowWords_ - 1)[0] |= kAll << (cols_ % 64);
   }
   if (keeps_ == Keeps::Frontier) {

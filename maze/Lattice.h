@@ -110,7 +110,7 @@ class Lattice final : public GridObserver {
   }
   size_t pairOf(Point p) const { return wordOf(p) << planeShift_; }
   bool bit(Point p, int plane) const { return (words_[pairOf(p) + plane] >> bitOf(p)) & 1; }
-  // By lattice row and word: the open word, the second plane's beside it.
+  // By lattice row and word: the open word, and the frontier's after it.
   uint64_t* wordsAt(int32_t j, int32_t w) {
     return &words_[(static_cast<size_t>(j) * rowWords_ + w) << planeShift_];
   }
@@ -122,8 +122,7 @@ class Lattice final : public GridObserver {
   int32_t rows_;
   int32_t rowWords_;
   Keeps keeps_;
-  int32_t planes_;      // 1, or 2 with the frontier
-  int32_t planeShift_;  // and their logarithm
+  int32_t planeShift_;  // 1 with the frontier, whose word follows each open word; else 0
   int32_t open_ = 0;
   // Bits past a row's last cell read open, so that they count as dug beside it.
   std::vector<uint64_t> words_;
