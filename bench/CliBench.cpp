@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <string>
 
 #include "bench/Main.h"
+#include "bench/PeakMemory.h"
 #include "cli/Generate.h"
 #include "pictures/PictureFile.h"
 
@@ -29,16 +29,6 @@ constexpr Grid kLarge = {"4095x4095", 4095, 4095};
 constexpr Grid kHuge = {"16383x16383", 16383, 16383};
 
 constexpr uint64_t kNumber = 20261214;
-
-// Peak resident memory since the last reset, in bytes.
-double peakResident() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) * 1024;
-  return 0;
-}
-
-void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void run(benchmark::State& state, const maze::Method* method, Grid grid) {
   const double cells = static_cast<double>(grid.cols) * grid.rows;

@@ -39,7 +39,7 @@ class Ana final : public CellMethod {
   using CellMethod::CellMethod;
 
   bool start() override {
-    if (!layLattice(Cell::Open, Cell::Wall, Cell::Open)) return false;
+    if (!layLattice(Cell::Open, Cell::Wall, Cell::Open, Lattice::Keeps::Frontier)) return false;
     say(0, 0, cursor_);
     return true;
   }
@@ -49,17 +49,15 @@ class Ana final : public CellMethod {
   }
 
   bool step() override {
-    bool jumped = false;
-    while (boxedIn()) {
+    const bool jumped = boxedIn();
+    if (jumped) {
       if (lattice_->openCells() == lattice_->cells()) {  // nothing is left undug
         say(5, 3, cursor_);
         return true;
       }
       // The undug cell the count proves only says work remains; the digger restarts from a
-      // uniformly random dug cell instead.
-      cursor_ = lattice_->randomOpenCell(random_);
-      jumped = true;
-      ++jumps_;
+      // uniformly random dug cell instead, and again while that one is boxed in.
+      jump();
     }
     const Point from = cursor_;
     int32_t d = 0;
@@ -73,11 +71,26 @@ class Ana final : public CellMethod {
   }
 
  private:
+  // The cursor is always a lattice cell where the lattice keeps the frontier.
   bool boxedIn() const {
+    if (frontier()) return !lattice_->onFrontier(cursor_);
     for (int d = 0; d < 4; ++d)
       if (!lattice_->readsOpen(stepped(cursor_, d, 2))) return false;
     return true;
   }
+
+  void jump() {
+    if (frontier()) {
+      cursor_ = lattice_->randomFrontierCell(random_, jumps_);
+      return;
+    }
+    do {
+      cursor_ = lattice_->randomOpenCell(random_);
+      ++jumps_;
+    } while (boxedIn());
+  }
+
+  bool frontier() const { return lattice_->keeps() == Lattice::Keeps::Frontier; }
 
   int64_t jumps_ = 0;
 };

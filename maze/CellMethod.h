@@ -21,10 +21,10 @@ class CellMethod : public Generator {
   // The ring and the inside of the start pattern, then the lattice kept from there on and the
   // cursor on a random lattice cell, written as first; false, with nothing written, where the
   // grid cannot hold a maze.
-  bool layLattice(Cell ring, Cell inside, Cell first) {
+  bool layLattice(Cell ring, Cell inside, Cell first, Lattice::Keeps keeps) {
     if (!grid_.canHoldMaze()) return false;
     grid_.fillRing(ring, inside);
-    lattice_.emplace(grid_);
+    lattice_.emplace(grid_, keeps);
     cursor_ = lattice_->randomCell(random_);
     grid_.set(cursor_, first);
     return true;

@@ -1,6 +1,7 @@
 // Wall-extending: an open field inside a walled border; a red wall grows two cells at a time from
 // a random lattice cell until it touches any other wall, then turns permanent. A wall whose tip is
 // boxed in by itself would close a loop, so it is thrown away and begun again elsewhere.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -45,7 +46,8 @@ class Kabe final : public CellMethod {
   using CellMethod::CellMethod;
 
   bool start() override {
-    if (!layLattice(Cell::Wall, Cell::Open, Cell::Growing)) return false;
+    if (!layLattice(Cell::Wall, Cell::Open, Cell::Growing, Lattice::Keeps::Open)) return false;
+    prefetch_ = grid_.size() > kCachedCells;
     wall_.push_back(cursor_);
     say(0, 0, cursor_);
     return true;
@@ -76,6 +78,7 @@ class Kabe final : public CellMethod {
       grow(stepped(cursor_, d));
       cursor_ = stepped(cursor_, d, 2);
       grow(cursor_);
+      prefetchAround(cursor_);
       say(5, thrown ? 4 : 1, from, cursor_, d);
       return false;
     }
@@ -96,6 +99,28 @@ class Kabe final : public CellMethod {
     return true;
   }
 
+  // On a grid far larger than the processor's caches the rows around a wall's tip are seldom in
+  // cache, and every step reads and writes up to two rows above or below it, each a whole row of
+  // cells away in memory: on a 16383x16383 grid a step waited for them most of its time. Bits of
+  // the lattice would not help, as the cells are written anyway. So the rows within six of the tip
+  // are asked for ahead: all of them when a wall begins, and as it grows the two that come within
+  // reach on either side, a step or two before it could touch them. On a grid that fits in cache
+  // the prefetches would only cost. Inlined by force: a function of prefetches alone is taken for
+  // one without effects, and its calls dropped.
+  [[gnu::always_inline]] void prefetchRows(Point tip, int32_t from, int32_t to) const {
+    if (!prefetch_) return;
+    const Cell* const column = grid_.data() + tip.x;
+    const auto cols = static_cast<size_t>(grid_.cols());
+    const int32_t first = std::max(tip.y + from, 0);
+    const int32_t last = std::min(tip.y + to, grid_.rows() - 1);
+    for (int32_t y = first; y <= last; ++y)
+      __builtin_prefetch(column + static_cast<size_t>(y) * cols);
+  }
+  [[gnu::always_inline]] void prefetchAround(Point tip) const {
+    prefetchRows(tip, -6, -5);
+    prefetchRows(tip, 5, 6);
+  }
+
   void grow(Point p) {
     grid_.set(p, Cell::Growing);
     wall_.push_back(p);
@@ -110,10 +135,15 @@ class Kabe final : public CellMethod {
 
   void startWall() {
     cursor_ = lattice_->randomOpenCell(random_);
+    prefetchRows(cursor_, -6, 6);
     grow(cursor_);
   }
 
+  // Cells beyond which a grid is taken not to fit in cache: 32 Mi, a 5793x5793 grid.
+  static constexpr size_t kCachedCells = size_t{1} << 25;
+
   std::vector<Point> wall_;  // the red wall's cells
+  bool prefetch_ = false;
   int64_t joined_ = 0;
   int64_t thrown_ = 0;
 };
