@@ -26,11 +26,7 @@ class Mersenne {
   [[gnu::always_inline]] uint32_t operator()() {
     if (index_ >= kN) [[unlikely]]
       twist();
-    uint32_t y = state_[static_cast<size_t>(index_++)];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9D2C5680u;
-    y ^= (y << 15) & 0xEFC60000u;
-    return y ^ (y >> 18);
+    return tempered_[static_cast<size_t>(index_++)];
   }
 
  private:
@@ -45,10 +41,20 @@ class Mersenne {
     for (; i < kN - kM; ++i) state_[i] = mix(state_[i], state_[i + 1], state_[i + kM]);
     for (; i < kN - 1; ++i) state_[i] = mix(state_[i], state_[i + 1], state_[i + kM - kN]);
     state_[kN - 1] = mix(state_[kN - 1], state_[0], state_[kM - 1]);
+    // Tempered here, a whole block in a loop the processor runs several words at a time, rather
+    // than one word at every draw.
+    for (size_t k = 0; k < kN; ++k) {
+      uint32_t y = state_[k];
+      y ^= y >> 11;
+      y ^= (y << 7) & 0x9D2C5680u;
+      y ^= (y << 15) & 0xEFC60000u;
+      tempered_[k] = y ^ (y >> 18);
+    }
     index_ = 0;
   }
 
   std::array<uint32_t, kN> state_{};
+  std::array<uint32_t, kN> tempered_{};
   int index_ = kN;
 };
 
